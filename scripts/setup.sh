@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Velorim needs that are missing, then configures
+# and builds. Usage: scripts/setup.sh BUILD_DIR [cmake options...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
+          libbenchmark-dev poppler-utils xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+build_dir=$1
+shift
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+if [ ! -f "$build_dir/build.ninja" ]; then
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELORIM_WERROR=$werror "$@"
+else
+    cmake "$build_dir" -DVELORIM_WERROR=$werror "$@" >/dev/null
+fi
+cmake --build "$build_dir" --parallel "$(nproc)"

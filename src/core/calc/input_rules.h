@@ -1,0 +1,57 @@
+#pragma once
+// The checks on what the user types: range rules of grid cells, the four
+// headless-club boxes, and the tips shown over cells.
+
+#include "model/sheet_kind.h"
+#include "model/worksheet.h"
+
+#include <QString>
+#include <optional>
+#include <span>
+
+namespace velorim {
+
+class Prompter;
+
+struct CellRule {
+    SheetKind kind;
+    int column;
+    double lower;
+    double upper;
+    const char* message;
+};
+
+std::span<const CellRule> cellRules();
+std::optional<CellRule> cellRuleFor(SheetKind kind, int column);
+
+struct HeadlessRule {
+    HeadlessField field;
+    const char* boxName; // the box's objectName
+    double lower;        // accepted: lower <= v <= upper (strictly above 0 for the MOI)
+    double upper;
+    bool lowerExclusive;
+    const char* message;
+    const char* replacement;
+    const char* toolTip;
+};
+
+std::span<const HeadlessRule> headlessRules();
+const HeadlessRule& headlessRule(HeadlessField field);
+
+struct CellTip {
+    bool show = false;
+    QString text;        // lines joined with "\r\n"
+    int widthTwips = 0;
+};
+
+CellTip cellTip(SheetKind kind, int column, int row);
+
+// Run once after the user has changed a cell and the edit is committed: a value
+// outside its rule's range is replaced by the nearer bound, then the message shows.
+void checkEditedCell(Worksheet& sheet, int column, int row, Prompter& prompter);
+
+// Run when the user tries to leave a headless box; false keeps the focus there.
+// A refused value is replaced in the sheet after the message.
+bool validateHeadlessField(Worksheet& sheet, HeadlessField field, Prompter& prompter);
+
+} // namespace velorim

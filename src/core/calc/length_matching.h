@@ -1,0 +1,31 @@
+#pragma once
+// MOI matching by length on the "MOI Matching by Length" sheet: the search for
+// each club's shortening, and the re-evaluation of edited length changes.
+
+namespace velorim {
+
+class Worksheet;
+class Prompter;
+
+// What the length model needs of one club and the shaft it is built on.
+struct ClubLengthModel {
+    double shaftLength = 0;      // L, inch
+    double tipWeightPerInch = 0; // w, calculation units
+    double headlessMoi = 0;      // Ihl, calculation unit
+    double headRadius = 0;       // R
+    double headMass = 0;         // m
+};
+
+// Sum of the tip slices removed when the club is shortened by d inches: from
+// x = L - d up to L in steps of 0.01 added one after another.
+double tipSliceSum(const ClubLengthModel& club, double d);
+
+// The club's MOI in the calculation unit after shortening it by d inches
+// (negative d makes it longer). Infinite or NaN when the arithmetic fails;
+// NaN too when the slices cannot advance (a shaft length beyond any real club).
+double adjustedMoiAt(const ClubLengthModel& club, double d);
+
+void DoCalculations(Worksheet& sheet, Prompter& prompter);
+void LengthAdjust(Worksheet& sheet, Prompter& prompter);
+
+} // namespace velorim

@@ -1,0 +1,38 @@
+#pragma once
+// The one place where numbers become text and text becomes numbers.
+// "." is the decimal point whatever the locale.
+
+#include <QString>
+
+namespace velorim {
+
+// The number at the start of a text. Blanks, tabs and line breaks are ignored
+// wherever they stand; text without a leading number reads 0. A number too large
+// for a double reads as an infinity, which the calculations treat as a fault.
+double readNumber(const QString& text);
+
+// MOI entries above 1 are kg-cm^2; 1 or less is already the calculation unit.
+inline constexpr double kMoiUnit = 13558.16;
+double toCalcMoi(double value);
+
+// Rounds the exact binary value to `places` decimals, halves to the even digit.
+double roundHalfEven(double value, int places);
+
+// Plain decimal text (no exponent, no trailing zeros) of the value rounded to
+// `significantDigits` significant digits.
+QString plainDecimalText(double value, int significantDigits = 15);
+
+// Text of a value held in single precision: seven significant digits.
+QString float32Text(float value);
+
+// Fixed text with `places` decimals, rounded half to even on the binary value.
+QString fixedText(double value, int places);
+
+// "#0.00"-style text: two decimals, rounded half away from zero on the binary value.
+QString fixedTextHalfAwayFromZero(float value, int places);
+
+// Strict reading for values that must be numbers as a whole (blanks around
+// them allowed). Returns false for anything else, including the empty text.
+bool parseWholeNumber(const QString& text, double* value);
+
+} // namespace velorim

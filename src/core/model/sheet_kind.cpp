@@ -1,0 +1,43 @@
+#include "model/sheet_kind.h"
+
+namespace velorim {
+
+QString tabCaption(SheetKind kind) {
+    switch (kind) {
+    case SheetKind::AssembledClubMoi:
+        return QStringLiteral("Assembled Club MOI");
+    case SheetKind::MoiMatchingByLength:
+        return QStringLiteral("MOI Matching by Length");
+    case SheetKind::ComponentMoiMatching:
+        return QStringLiteral("Component MOI Matching");
+    }
+    return {};
+}
+
+QString kindName(SheetKind kind) {
+    switch (kind) {
+    case SheetKind::AssembledClubMoi:
+        return QStringLiteral("AssembledClubMoi");
+    case SheetKind::MoiMatchingByLength:
+        return QStringLiteral("MoiMatchingByLength");
+    case SheetKind::ComponentMoiMatching:
+        return QStringLiteral("ComponentMoiMatching");
+    }
+    return {};
+}
+
+bool kindFromName(const QString& name, SheetKind* kind) {
+    for (SheetKind k : kAllSheetKinds) {
+        if (kindName(k) == name) {
+            *kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString fileType(SheetKind kind) {
+    return QStringLiteral("cm%1").arg(static_cast<int>(kind) + 1);
+}
+
+} // namespace velorim

@@ -1,0 +1,144 @@
+#include "model/worksheet.h"
+
+#include "model/number_text.h"
+
+namespace velorim {
+
+Worksheet::Worksheet(SheetKind kind, QObject* parent) : QObject(parent), m_kind(kind) {
+    setRowCount(m_data.header.setRows);
+}
+
+int Worksheet::columnCount() const {
+    return velorim::columnCount(m_kind);
+}
+
+void Worksheet::setRowCount(int rows) {
+    rows = qMax(0, rows);
+    if (rows == rowCount())
+        return;
+    if (rows < rowCount()) {
+        m_data.rows.resize(rows);
+    } else {
+        ClubRow empty;
+        for (int c = 0; c < columnCount(); ++c)
+            empty.cells.append(QString());
+        while (rowCount() < rows)
+            m_data.rows.append(empty);
+    }
+    Q_EMIT rowCountChanged(rows);
+}
+
+bool Worksheet::validCell(int col, int row) const {
+    return col >= 1 && col <= columnCount() && row >= 1 && row <= rowCount();
+}
+
+QString Worksheet::cellText(int col, int row) const {
+    if (!validCell(col, row))
+        return {};
+    return m_data.rows[row - 1].cells[col - 1];
+}
+
+void Worksheet::setCellText(int col, int row, const QString& text) {
+    if (!validCell(col, row))
+        return;
+    QString& cell = m_data.rows[row - 1].cells[col - 1];
+    if (cell == text)
+        return;
+    cell = text;
+    Q_EMIT cellChanged(col, row);
+}
+
+QString Worksheet::numberTextFor(const ColumnSpec& spec, double value, Precision precision) {
+    if (spec.decimals >= 0)
+        return fixedText(value, spec.decimals);
+    return plainDecimalText(value, precision == Precision::Single ? 7 : 15);
+}
+
+void Worksheet::setCellNumber(int col, int row, double value, Precision precision) {
+    if (!validCell(col, row))
+        return;
+    setCellText(col, row, numberTextFor(column(col), value, precision));
+}
+
+QString Worksheet::headerField(HeaderField field) const {
+    switch (field) {
+    case HeaderField::ClubSet:
+        return m_data.header.clubSet;
+    case HeaderField::Description:
+        return m_data.header.description;
+    case HeaderField::FavoriteClub:
+        return m_data.header.favoriteClub;
+    case HeaderField::FavoriteClubMoi:
+        return m_data.header.favoriteClubMoi;
+    }
+    return {};
+}
+
+void Worksheet::setHeaderField(HeaderField field, const QString& text) {
+    QString* target = nullptr;
+    switch (field) {
+    case HeaderField::ClubSet:
+        target = &m_data.header.clubSet;
+        break;
+    case HeaderField::Description:
+        target = &m_data.header.description;
+        break;
+    case HeaderField::FavoriteClub:
+        target = &m_data.header.favoriteClub;
+        break;
+    case HeaderField::FavoriteClubMoi:
+        target = &m_data.header.favoriteClubMoi;
+        break;
+    }
+    if (!target || *target == text)
+        return;
+    *target = text;
+    Q_EMIT headerChanged();
+}
+
+void Worksheet::selectSetRows(int rows) {
+    rows = qBound(kMinSetRows, rows, kMaxSetRows);
+    if (m_data.header.setRows != rows) {
+        m_data.header.setRows = rows;
+        Q_EMIT headerChanged();
+    }
+    setRowCount(rows);
+}
+
+QString Worksheet::headlessField(HeadlessField field) const {
+    switch (field) {
+    case HeadlessField::HeadlessClubMoi:
+        return m_data.headless.headlessClubMoi;
+    case HeadlessField::ShaftLength:
+        return m_data.headless.shaftLength;
+    case HeadlessField::TipLength:
+        return m_data.headless.tipLength;
+    case HeadlessField::TipWeight:
+        return m_data.headless.tipWeight;
+    }
+    return {};
+}
+
+void Worksheet::setHeadlessField(HeadlessField field, const QString& text) {
+    QString* target = nullptr;
+    switch (field) {
+    case HeadlessField::HeadlessClubMoi:
+        target = &m_data.headless.headlessClubMoi;
+        break;
+    case HeadlessField::ShaftLength:
+        target = &m_data.headless.shaftLength;
+        break;
+    case HeadlessField::TipLength:
+        target = &m_data.headless.tipLength;
+        break;
+    case HeadlessField::TipWeight:
+        target = &m_data.headless.tipWeight;
+        break;
+    }
+    if (!target || *target == text)
+        return;
+    *target = text;
+    Q_EMIT headerChanged();
+}
+
+} // namespace velorim

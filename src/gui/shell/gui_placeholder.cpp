@@ -1,0 +1,4 @@
+// Keeps the GUI library non-empty until its windows arrive.
+namespace velorim::gui {
+int guiLibraryAnchor = 0;
+}

@@ -1,0 +1,97 @@
+#include "model/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velorim;
+
+TEST(ReadNumber, ReadsTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"", 0},         {"abc", 0},       {"  ", 0},         {"3.25x", 3.25},    {"1e2", 100},
+        {" 4 5.5", 45.5}, {"12.5 in", 12.5}, {"-0.25", -0.25},  {"+7", 7},          {".5", 0.5},
+        {"1.2.3", 1.2},  {"1E-2", 0.01},   {"2e", 2},         {"-", 0},           {".", 0},
+        {"\t1\n0", 10},  {"1 e 2", 100},   {"e5", 0},         {"--1", 0},         {"5,5", 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(readNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(ReadNumber, TooLargeReadsAsInfinity) {
+    EXPECT_TRUE(std::isinf(readNumber(QStringLiteral("1e999"))));
+}
+
+TEST(ToCalcMoi, ConvertsOnlyValuesAboveOne) {
+    EXPECT_DOUBLE_EQ(toCalcMoi(2712.3), 2712.3 / 13558.16);
+    EXPECT_EQ(toCalcMoi(0.2), 0.2);
+    EXPECT_EQ(toCalcMoi(1.0), 1.0);
+    EXPECT_DOUBLE_EQ(toCalcMoi(1.5), 1.5 / 13558.16);
+}
+
+TEST(RoundHalfEven, RoundsTheBinaryValue) {
+    struct Case {
+        double value;
+        int places;
+        double expected;
+    };
+    const Case cases[] = {
+        {0.125, 2, 0.12}, {0.375, 2, 0.38}, {2.5, 0, 2},     {3.5, 0, 4},    {-0.125, 2, -0.12},
+        {2.675, 2, 2.67}, // the binary value lies below the half
+        {3.7965, 2, 3.8}, {1.00005, 4, 1.0001},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(roundHalfEven(c.value, c.places), c.expected) << c.value;
+}
+
+TEST(PlainDecimalText, WritesWithoutExponentOrTrailingZeros) {
+    struct Case {
+        double value;
+        int digits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {12.5, 15, "12.5"},     {3, 15, "3"},        {-0.25, 15, "-0.25"},       {0, 15, "0"},
+        {-0.0, 15, "0"},        {1e20, 15, "100000000000000000000"}, {1.5e-7, 15, "0.00000015"},
+        {0.1 + 0.2, 15, "0.3"}, {2799.4, 15, "2799.4"},               {38.299999237060547, 7, "38.3"},
+        {2800, 7, "2800"},      {123456789, 7, "123456800"},          {-3.85, 15, "-3.85"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plainDecimalText(c.value, c.digits), QString::fromLatin1(c.expected)) << c.value;
+}
+
+TEST(Float32Text, SevenSignificantDigits) {
+    EXPECT_EQ(float32Text(2800.0f), QStringLiteral("2800"));
+    EXPECT_EQ(float32Text(2.5f), QStringLiteral("2.5"));
+    EXPECT_EQ(float32Text(38.3f), QStringLiteral("38.3"));
+    EXPECT_EQ(float32Text(0.0f), QStringLiteral("0"));
+    EXPECT_EQ(float32Text(0.5f), QStringLiteral("0.5"));
+}
+
+TEST(FixedText, TwoDecimals) {
+    EXPECT_EQ(fixedText(0, 2), QStringLiteral("0.00"));
+    EXPECT_EQ(fixedText(-0.001, 2), QStringLiteral("0.00"));
+    EXPECT_EQ(fixedText(37.5, 2), QStringLiteral("37.50"));
+    EXPECT_EQ(fixedText(0.125, 2), QStringLiteral("0.12"));
+    EXPECT_EQ(fixedText(-3.85, 2), QStringLiteral("-3.85"));
+}
+
+TEST(FixedTextHalfAwayFromZero, BreaksExactHalvesUpward) {
+    EXPECT_EQ(fixedTextHalfAwayFromZero(0.125f, 2), QStringLiteral("0.13"));
+    EXPECT_EQ(fixedTextHalfAwayFromZero(0.375f, 2), QStringLiteral("0.38"));
+    EXPECT_EQ(fixedTextHalfAwayFromZero(9.999f, 2), QStringLiteral("10.00"));
+    EXPECT_EQ(fixedTextHalfAwayFromZero(1.94f, 2), QStringLiteral("1.94"));
+}
+
+TEST(ParseWholeNumber, AcceptsOnlyANumberAsAWhole) {
+    double v = -1;
+    EXPECT_TRUE(parseWholeNumber(QStringLiteral(" 0.50 "), &v));
+    EXPECT_EQ(v, 0.5);
+    EXPECT_TRUE(parseWholeNumber(QStringLiteral("-1e2"), &v));
+    EXPECT_EQ(v, -100);
+    for (const char* bad : {"", "  ", "abc", "12 in", "1 2", "1e", ".", "-", "5,5"})
+        EXPECT_FALSE(parseWholeNumber(QString::fromLatin1(bad), &v)) << bad;
+}

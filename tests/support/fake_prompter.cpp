@@ -1,0 +1,18 @@
+#include "support/fake_prompter.h"
+
+namespace velorim::test {
+
+void FakePrompter::message(const QString& text) {
+    messages.append(text);
+    if (onMessage)
+        onMessage(text);
+}
+
+bool FakePrompter::confirm(const QString& text) {
+    messages.append(text);
+    if (onMessage)
+        onMessage(text);
+    return answers.isEmpty() ? false : answers.takeFirst();
+}
+
+} // namespace velorim::test

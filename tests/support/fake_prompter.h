@@ -1,0 +1,23 @@
+#pragma once
+// A prompter that records every message and answers questions from a script.
+
+#include "ui/prompter.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+namespace velorim::test {
+
+class FakePrompter : public Prompter {
+public:
+    void message(const QString& text) override;
+    bool confirm(const QString& text) override;
+
+    QStringList messages;  // every message and question, in order
+    QList<bool> answers;   // answers to confirm(), taken from the front; "No" when empty
+    // Called while a message is "open", to look at what the user would see then.
+    std::function<void(const QString&)> onMessage;
+};
+
+} // namespace velorim::test
