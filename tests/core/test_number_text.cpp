@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
 
 using namespace velorim;
 
@@ -103,4 +107,49 @@ TEST(ParseWholeNumber, AcceptsOnlyANumberAsAWhole) {
     EXPECT_EQ(v, -100);
     for (const char* bad : {"", "  ", "abc", "12 in", "1 2", "1e", ".", "-", "5,5"})
         EXPECT_FALSE(parseWholeNumber(QString::fromLatin1(bad), &v)) << bad;
+}
+
+namespace {
+
+// Values of every magnitude the sheets meet, and some exactly on or next to
+// decimal ties, where a quick path could go wrong.
+std::vector<double> awkwardValues() {
+    std::vector<double> values;
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, (i % 24) - 8);
+        values.push_back(unit(random) * magnitude);
+    }
+    for (int k = -4000; k <= 4000; ++k) {
+        values.push_back(k / 8.0);            // exact binary ties at two places
+        values.push_back(k / 1000.0 + 0.005); // decimal ties, slightly off in binary
+        values.push_back(std::nextafter(k / 200.0, 1e9));
+        values.push_back(std::nextafter(k / 200.0, -1e9));
+    }
+    return values;
+}
+
+} // namespace
+
+TEST(NumberText, QuickPathsAgreeWithExactPrinting) {
+    for (const double v : awkwardValues()) {
+        for (const int places : {2, 4}) {
+            char exact[400];
+            std::snprintf(exact, sizeof exact, "%.*f", places, v);
+            ASSERT_EQ(roundHalfEven(v, places), std::strtod(exact, nullptr)) << v;
+            QString expected = QString::fromLatin1(exact);
+            if (std::strtod(exact, nullptr) == 0)
+                expected.remove(u'-');
+            ASSERT_EQ(fixedText(v, places), expected) << v;
+        }
+        for (const int digits : {7, 15}) {
+            char exact[64];
+            std::snprintf(exact, sizeof exact, "%.*e", digits - 1, v);
+            const QString text = plainDecimalText(v, digits);
+            ASSERT_EQ(text.toDouble(), std::strtod(exact, nullptr)) << v;
+            ASSERT_FALSE(text.contains(u'e')) << v;
+            ASSERT_FALSE(text.contains(u'.') && text.endsWith(u'0')) << text.toStdString();
+        }
+    }
 }
