@@ -146,9 +146,11 @@ TEST(Cli, ExitCodes) {
     for (const Case& c : cases) {
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
-        if (c.exitCode == 1)
+        if (c.exitCode == 1) {
             EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-        if (c.exitCode == 2)
+        }
+        if (c.exitCode == 2) {
             EXPECT_TRUE(run.err.contains("usage: velorim-cli")) << run.err.toStdString();
+        }
     }
 }

@@ -55,8 +55,9 @@ TEST(CheckEditedCell, ClampsToTheNearerBoundThenExplains) {
         const QString message = QString::fromLatin1(c.message);
         EXPECT_EQ(sheet.cellText(c.column, 1), QString::fromLatin1(c.shown)) << c.typed;
         EXPECT_EQ(prompter.messages, message.isEmpty() ? QStringList{} : QStringList{message}) << c.typed;
-        if (!message.isEmpty())
+        if (!message.isEmpty()) {
             EXPECT_EQ(shownDuringMessage, QString::fromLatin1(c.shown)) << "clamped before the message";
+        }
     }
 }
 
