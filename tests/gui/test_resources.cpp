@@ -1,7 +1,11 @@
 // The help pages and pictures compiled into the program: the help opens at its contents page, the
 // pictures have the sizes the windows expect, every link and picture of a page lands on a resource
-// (and anchor) that exists, and the help quotes the calculation messages word for word.
+// (and anchor) that exists, and the help quotes the program's messages, cell tips and column headers
+// word for word.
+#include "calc/input_rules.h"
 #include "calc/messages.h"
+#include "model/columns.h"
+#include "model/sheet_kind.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +88,11 @@ std::map<QString, HelpPage> allHelpPages() {
 QString collapsedWhitespace(QString text) {
     text.replace(QChar::LineSeparator, QLatin1Char(' '));
     return text.simplified();
+}
+
+// The text of a help page as the viewer shows it, with every run of blanks and line breaks made one blank.
+QString helpText(const QString& page) {
+    return collapsedWhitespace(loadPage(QUrl(QStringLiteral("qrc:/help/") + page)).plainText);
 }
 
 class ResourcesTest : public ::testing::Test {
@@ -191,17 +200,47 @@ TEST_F(ResourcesTest, EveryPageCanBeReachedFromTheContents) {
         EXPECT_TRUE(reached.contains(address)) << address.toStdString();
 }
 
-TEST_F(ResourcesTest, HelpQuotesTheCalculationMessagesWordForWord) {
-    const QString help =
-        collapsedWhitespace(loadPage(QUrl(QStringLiteral("qrc:/help/messages.html"))).plainText);
-    const QString messages[] = {
+TEST_F(ResourcesTest, HelpQuotesEveryCheckMessageWordForWord) {
+    const QString help = helpText(QStringLiteral("messages.html"));
+    QStringList messages = {
         velorim::messages::favoriteMoiNotPositive(),
         velorim::messages::parameterInputError(),
         velorim::messages::weightPortIncorrect(2),
     };
+    for (const velorim::CellRule& rule : velorim::cellRules())
+        messages.append(QString::fromLatin1(rule.message));
+    for (const velorim::HeadlessRule& rule : velorim::headlessRules())
+        messages.append(QString::fromLatin1(rule.message));
     for (const QString& message : messages) {
         const QString quoted = QLatin1Char('"') + collapsedWhitespace(message) + QLatin1Char('"');
         EXPECT_TRUE(help.contains(quoted)) << quoted.toStdString();
+    }
+}
+
+TEST_F(ResourcesTest, HelpShowsEveryCellTip) {
+    const QString help = helpText(QStringLiteral("input-rules.html"));
+    for (const velorim::SheetKind kind : velorim::kAllSheetKinds) {
+        for (int column = 1; column <= velorim::columnCount(kind); ++column) {
+            const velorim::CellTip tip = velorim::cellTip(kind, column, 1);
+            if (tip.show) {
+                EXPECT_TRUE(help.contains(collapsedWhitespace(tip.text))) << tip.text.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ResourcesTest, EachSheetPageNamesEveryColumnOfItsSheet) {
+    const std::pair<velorim::SheetKind, QString> cases[] = {
+        {velorim::SheetKind::AssembledClubMoi, QStringLiteral("assembled-club-moi.html")},
+        {velorim::SheetKind::MoiMatchingByLength, QStringLiteral("moi-matching-by-length.html")},
+        {velorim::SheetKind::ComponentMoiMatching, QStringLiteral("component-moi-matching.html")},
+    };
+    for (const auto& [kind, page] : cases) {
+        const QString help = helpText(page);
+        for (const velorim::ColumnSpec& column : velorim::columnTable(kind)) {
+            const QString header = collapsedWhitespace(QString::fromLatin1(column.header));
+            EXPECT_TRUE(help.contains(header)) << page.toStdString() << ": " << header.toStdString();
+        }
     }
 }
 
