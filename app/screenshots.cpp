@@ -1,0 +1,157 @@
+// velorim-screenshots: fills the worked example sets into the three worksheets,
+// calculates them and saves a picture of each tab, of the splash window and of the
+// help window. Usage: velorim-screenshots [OUTPUT_FOLDER] (default "docs").
+#include "settings/settings_store.h"
+#include "shell/application_identity.h"
+#include "shell/frm_main.h"
+#include "shell/frm_splash.h"
+#include "shell/help_viewer.h"
+#include "ui/file_dialogs.h"
+#include "ui/prompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+using namespace velorim;
+
+// Messages go to the terminal; nothing is asked.
+class ConsolePrompter : public Prompter {
+public:
+    void message(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    bool confirm(const QString& text) override {
+        message(text);
+        return false;
+    }
+};
+
+class NoFileDialogs : public FileDialogs {
+public:
+    FileDialogResult showOpen(const FileDialogRequest& request) override {
+        return {{}, {}, request.startFolder};
+    }
+    FileDialogResult showSave(const FileDialogRequest& request) override {
+        return {{}, {}, request.startFolder};
+    }
+};
+
+struct ExampleSet {
+    SheetKind kind;
+    const char* clubSet;
+    const char* description;
+    const char* favoriteClub;
+    const char* favoriteClubMoi;
+    QList<QStringList> rows;
+};
+
+void fill(Worksheet& sheet, const ExampleSet& set) {
+    sheet.setHeaderField(HeaderField::ClubSet, QString::fromLatin1(set.clubSet));
+    sheet.setHeaderField(HeaderField::Description, QString::fromLatin1(set.description));
+    sheet.setHeaderField(HeaderField::FavoriteClub, QString::fromLatin1(set.favoriteClub));
+    sheet.setHeaderField(HeaderField::FavoriteClubMoi, QString::fromLatin1(set.favoriteClubMoi));
+    sheet.selectSetRows(static_cast<int>(set.rows.size()));
+    for (int row = 1; row <= sheet.rowCount(); ++row) {
+        const QStringList& cells = set.rows[row - 1];
+        for (int col = 1; col <= cells.size(); ++col) {
+            const QString& text = cells[col - 1];
+            if (text.isEmpty())
+                continue;
+            if (sheet.column(col).numericEntry)
+                sheet.setCellNumber(col, row, text.toDouble());
+            else
+                sheet.setCellText(col, row, text);
+        }
+    }
+}
+
+QStringList cells(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list.append(QString::fromLatin1(text));
+    return list;
+}
+
+bool save(QWidget* widget, const QString& path) {
+    const bool ok = widget->grab().save(path);
+    std::fprintf(stderr, "%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    gui::applyApplicationIdentity();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    QDir().mkpath(folder);
+
+    QTemporaryDir settingsFolder;
+    ConsolePrompter prompter;
+    NoFileDialogs dialogs;
+    SettingsStore settings(settingsFolder.path());
+    gui::frmMain window(prompter, dialogs, settings, QCoreApplication::applicationDirPath());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+
+    const ExampleSet sets[] = {
+        {SheetKind::AssembledClubMoi,
+         "Tour irons 4-6",
+         "Assembled 4, 5 and 6 irons, weighed with the grips on.",
+         "7",
+         "2800",
+         {cells({"4", "2750", "45", "0"}), cells({"5", "2850", "45", "0"}),
+          cells({"6", "2750", "44.5", "3.5"})}},
+        {SheetKind::MoiMatchingByLength,
+         "Blade set",
+         "Uncut shafts, heads weighed before assembly.",
+         "7",
+         "2800",
+         {cells({"4", "2870", "", "1.5", "2.5", "200", "0.5"}),
+          cells({"5", "2790", "", "1.5", "2.5", "200", "0.5"})}},
+        {SheetKind::ComponentMoiMatching,
+         "Component set",
+         "Swing weight and centre of percussion check.",
+         "7",
+         "2800",
+         {cells({"4", "45", "35.5", "286", "2750", "4"}), cells({"5", "45", "35.5", "286", "2750", "40"})}},
+    };
+    Worksheet& lengthSheet = window.sheet(SheetKind::MoiMatchingByLength);
+    lengthSheet.setHeadlessField(HeadlessField::HeadlessClubMoi, QStringLiteral("700"));
+    lengthSheet.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("44"));
+    lengthSheet.setHeadlessField(HeadlessField::TipLength, QStringLiteral("2"));
+    lengthSheet.setHeadlessField(HeadlessField::TipWeight, QStringLiteral("3"));
+    for (const ExampleSet& set : sets)
+        fill(window.sheet(set.kind), set);
+
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    const char* const calculate[] = {"Command1", "Command2", "Command3"};
+    bool ok = true;
+    for (int tab = 0; tab < 3; ++tab) {
+        tabs->setCurrentIndex(tab);
+        window.findChild<QPushButton*>(QString::fromLatin1(calculate[tab]))->click();
+        QTest::qWait(50);
+        ok = save(&window, folder + QStringLiteral("/screenshot-tab%1.png").arg(tab)) && ok;
+    }
+    tabs->setCurrentIndex(0);
+
+    gui::frmSplash splash;
+    splash.show();
+    if (QTest::qWaitForWindowExposed(&splash))
+        ok = save(&splash, folder + QStringLiteral("/screenshot-splash.png")) && ok;
+    splash.close();
+
+    gui::HelpViewer help(QUrl(QString::fromLatin1(gui::kHelpHomeUrl)));
+    help.show();
+    if (QTest::qWaitForWindowExposed(&help))
+        ok = save(&help, folder + QStringLiteral("/screenshot-help.png")) && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,22 @@
+#include "shell/application_identity.h"
+
+#include "shell/resources.h"
+#include "ui/prompter.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+namespace velorim::gui {
+
+const char* applicationVersion() {
+    return VELORIM_VERSION;
+}
+
+void applyApplicationIdentity() {
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(applicationVersion()));
+    loadResources();
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/velorim.png")));
+}
+
+} // namespace velorim::gui

@@ -1,0 +1,14 @@
+#pragma once
+// The program's name and version as the application object carries them: the
+// title "Velorim System" and version 2.5.
+
+namespace velorim::gui {
+
+// The version the program was built as, "2.5".
+const char* applicationVersion();
+
+// Sets the application's name (the title), version and window icon; call once
+// after the QApplication exists.
+void applyApplicationIdentity();
+
+} // namespace velorim::gui

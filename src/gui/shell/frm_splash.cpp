@@ -1,0 +1,161 @@
+#include "shell/frm_splash.h"
+
+#include "model/twips.h"
+#include "shell/frm_main.h"
+#include "shell/resources.h"
+#include "shell/shell_fonts.h"
+#include "ui/prompter.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QVersionNumber>
+
+namespace velorim::gui {
+
+namespace {
+
+constexpr int kTickMs = 100;
+constexpr int kLastTick = 50;
+
+int px(int twips) {
+    return twipsToPixels(twips);
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, int leftTwips,
+                 int topTwips) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->adjustSize();
+    label->move(px(leftTwips), px(topTwips));
+    return label;
+}
+
+QString versionText() {
+    const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    return QStringLiteral("Ver:%1.%2").arg(version.majorVersion()).arg(version.minorVersion());
+}
+
+} // namespace
+
+frmSplash::frmSplash(frmMain* mainWindow, QWidget* parent) : QDialog(parent), m_mainWindow(mainWindow) {
+    loadResources();
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setFixedSize(px(7380), px(4245));
+    // Closing the splash never ends the program: the main window follows it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setFrameShadow(QFrame::Sunken);
+    Frame1->setGeometry(px(120), px(60), px(7080), px(4050));
+
+    lblProductName = addLabel(Frame1, "lblProductName", QString::fromLatin1(kApplicationTitle),
+                              splashFont(21.75, true), 900, 675);
+    Label2 = addLabel(Frame1, "Label2", QStringLiteral("Product ID:") + QString::fromLatin1(kProductId),
+                      splashFont(8.25, false), 2940, 1200);
+    Label3 = addLabel(Frame1, "Label3", versionText(), splashFont(8.25, false), 3360, 1440);
+
+    Picture1 = new QLabel(Frame1);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(px(1260), px(1665), px(4500), px(1320));
+    Picture1->setScaledContents(true);
+    const QPixmap picture(QString::fromLatin1(kProductPicture));
+    if (!picture.isNull())
+        Picture1->setPixmap(picture);
+
+    Label1 = addLabel(Frame1, "Label1", QString::fromLatin1(kWebAddress), splashFont(9.75, true), 2100, 3120);
+    QPalette link = Label1->palette();
+    link.setColor(QPalette::WindowText, Qt::blue);
+    Label1->setPalette(link);
+
+    lblWarning =
+        addLabel(Frame1, "lblWarning",
+                 QStringLiteral("Velorim is a tool for club builders; always check a club on a scale "
+                                "and an MOI meter before final assembly."),
+                 splashFont(8.25, false), 2100, 3360);
+    lblWarning->setWordWrap(true);
+    lblWarning->setFixedWidth(Frame1->width() - lblWarning->x() - px(240));
+    lblWarning->adjustSize();
+
+    const QPixmap pointer(QString::fromLatin1(kPointerPicture));
+    const QCursor cursor = pointer.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(pointer, 0, 0);
+    for (QWidget* w :
+         {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Label1)})
+        w->setCursor(cursor);
+    for (QLabel* label : {lblProductName, Label2, Label3, lblWarning})
+        label->setCursor(Qt::ArrowCursor);
+    for (QWidget* w :
+         {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Label1),
+          static_cast<QWidget*>(lblProductName), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+          static_cast<QWidget*>(lblWarning)})
+        w->installEventFilter(this);
+
+    m_ticks = 0;
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTickMs);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    Timer1->start();
+
+    connect(this, &QDialog::finished, this, &frmSplash::Form_Unload);
+}
+
+void frmSplash::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSplash::Timer1_Timer() {
+    if (m_ticks >= kLastTick) {
+        Timer1->stop();
+        accept();
+        return;
+    }
+    ++m_ticks;
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    // A key that types something (letters, digits, Enter, Esc, ...) closes at once.
+    if (!event->text().isEmpty()) {
+        accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == Frame1 || watched == Picture1)
+            accept();
+        else if (watched == Label1)
+            Label1_Click();
+        // Clicks on the other labels do nothing, not even reach the frame.
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSplash::Label1_Click() {
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebAddress)));
+}
+
+void frmSplash::Form_Unload() {
+    Timer1->stop();
+    if (m_mainWindow && !m_mainWindow->blFormLoaded)
+        m_mainWindow->show();
+}
+
+} // namespace velorim::gui

@@ -1,4 +1,0 @@
-// Keeps the GUI library non-empty until its windows arrive.
-namespace velorim::gui {
-int guiLibraryAnchor = 0;
-}

@@ -1,0 +1,31 @@
+#include "shell/message_box_prompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace velorim::gui {
+
+QString messageBoxText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+QWidget* MessageBoxPrompter::owner() const {
+    return m_parent ? m_parent : QApplication::activeWindow();
+}
+
+void MessageBoxPrompter::message(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), messageBoxText(text),
+                    QMessageBox::Ok, owner());
+    box.exec();
+}
+
+bool MessageBoxPrompter::confirm(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), messageBoxText(text),
+                    QMessageBox::Yes | QMessageBox::No, owner());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace velorim::gui

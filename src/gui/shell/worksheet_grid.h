@@ -1,0 +1,76 @@
+#pragma once
+// The grid of one worksheet: a table view that edits like a spreadsheet (typing
+// starts an edit, Enter commits, Delete clears, Ctrl+C / Ctrl+V copy and paste
+// tab-separated blocks) and checks each committed change once.
+
+#include "model/worksheet.h"
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QValidator>
+
+namespace velorim {
+class Prompter;
+}
+
+namespace velorim::gui {
+
+class WorksheetTableModel;
+
+// The mean advance of the letters and digits of a font. (The width a font declares
+// as its average is far narrower than the digits of some fonts.)
+double averageCharWidth(const QFont& font);
+// A column of `widthChars` characters of the font, with the cell's text margins.
+int columnPixels(double widthChars, const QFont& font, const QStyle* style);
+
+// Keystroke check of a numeric entry cell: a number, or the start of one, inside
+// [minimum, maximum]; the empty text clears the cell.
+class NumberEntryValidator : public QValidator {
+public:
+    NumberEntryValidator(double minimum, double maximum, QObject* parent = nullptr)
+        : QValidator(parent), m_minimum(minimum), m_maximum(maximum) {}
+    State validate(QString& input, int& pos) const override;
+
+private:
+    double m_minimum;
+    double m_maximum;
+};
+
+// One-line editors; numeric entry cells get a NumberEntryValidator, and an
+// unfinished number ("-", "1e") is not committed.
+class WorksheetCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+};
+
+class WorksheetGrid : public QTableView {
+    Q_OBJECT
+public:
+    WorksheetGrid(Worksheet& sheet, Prompter& prompter, QWidget* parent = nullptr);
+
+    WorksheetTableModel* tableModel() const { return m_model; }
+
+    // The selected block as rows of tab-separated cells.
+    QString selectedText() const;
+    // Writes a tab-separated block from the current cell on; cells past the sheet's
+    // edges are dropped, numbers are checked as if typed.
+    void pasteText(const QString& text);
+    void clearSelectedCells();
+    void copySelection() const;
+    void pasteClipboard();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    void setUpColumns();
+
+    WorksheetTableModel* m_model;
+};
+
+} // namespace velorim::gui

@@ -1,0 +1,98 @@
+// The Qt side of the core's message and file-dialog interfaces.
+#include "shell/message_box_prompter.h"
+#include "shell/qt_file_dialogs.h"
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace velorim;
+using namespace velorim::gui;
+
+namespace {
+
+// Runs `act` on the modal dialog once it is up.
+void whenModalShows(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 3000))
+            act(QApplication::activeModalWidget());
+    });
+}
+
+} // namespace
+
+TEST(QtNameFilters, TurnsShownTextAndPatternIntoQtsForm) {
+    struct Case {
+        const char* filter;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Text|*.ext", "Text (*.ext)"},
+        {"Mass Adjustment Datas(*.cm1)|*.cm1", "Mass Adjustment Datas(*.cm1)"},
+        {"BP MOI Datas(*.cm3)|*.cm3", "BP MOI Datas(*.cm3)"},
+        {"Sheets|*.cm1;*.cm2|All|*.*", "Sheets (*.cm1 *.cm2);;All (*.*)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qtNameFilters(QString::fromLatin1(c.filter)), QString::fromLatin1(c.expected)) << c.filter;
+}
+
+TEST(MessageBoxPrompter, ShowsTheTextUnderTheApplicationTitle) {
+    MessageBoxPrompter prompter;
+    QString title, text;
+    whenModalShows([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        title = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    prompter.message(QStringLiteral("The Clubs(2) weight port input is incorrect.\r\nIt must be ..."));
+    EXPECT_EQ(title, "Velorim System");
+    EXPECT_EQ(text, "The Clubs(2) weight port input is incorrect.\nIt must be ...");
+}
+
+TEST(MessageBoxPrompter, ConfirmAnswersWithTheButtonPressed) {
+    MessageBoxPrompter prompter;
+    for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
+        whenModalShows([button](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(button)->click(); });
+        EXPECT_EQ(prompter.confirm(QStringLiteral("continue?")), button == QMessageBox::Yes);
+    }
+}
+
+TEST(QtFileDialogs, ReportsTheChoiceAndTheFolderAlsoOnCancel) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("irons.cm1")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtFileDialogs dialogs;
+    const FileDialogRequest request{dir.path(), QStringLiteral("Mass Adjustment Datas(*.cm1)|*.cm1"),
+                                    QStringLiteral("cm1")};
+
+    whenModalShows([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"Mass Adjustment Datas(*.cm1)"});
+        dialog->selectFile(dir.filePath(QStringLiteral("irons.cm1")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    FileDialogResult chosen = dialogs.showOpen(request);
+    EXPECT_EQ(chosen.path, dir.filePath(QStringLiteral("irons.cm1")));
+    EXPECT_EQ(chosen.fileName, "irons.cm1");
+    EXPECT_EQ(chosen.currentFolder, dir.path());
+
+    whenModalShows([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        EXPECT_EQ(dialog->defaultSuffix(), "cm1");
+        dialog->reject();
+    });
+    chosen = dialogs.showSave(request);
+    EXPECT_EQ(chosen.path, "");
+    EXPECT_EQ(chosen.currentFolder, dir.path());
+}

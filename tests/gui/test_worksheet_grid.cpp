@@ -1,0 +1,224 @@
+// The grids of the main window: headers, shading, tips, typing with its range
+// checks, clearing and copying and pasting blocks.
+#include "main_window_fixture.h"
+
+#include "model/twips.h"
+#include "shell/worksheet_table_model.h"
+
+#include <QClipboard>
+#include <QColor>
+#include <QHeaderView>
+#include <QLineEdit>
+
+using namespace velorim;
+using namespace velorim::test;
+
+class WorksheetGridTest : public MainWindowTest {
+protected:
+    QAbstractItemModel* model(SheetKind kind) const { return grid(kind)->model(); }
+    void selectBlock(SheetKind kind, int firstCol, int firstRow, int lastCol, int lastRow) {
+        gui::WorksheetGrid* view = grid(kind);
+        view->setFocus();
+        view->setCurrentIndex(model(kind)->index(firstRow - 1, firstCol - 1));
+        view->selectionModel()->select(QItemSelection(model(kind)->index(firstRow - 1, firstCol - 1),
+                                                      model(kind)->index(lastRow - 1, lastCol - 1)),
+                                       QItemSelectionModel::ClearAndSelect);
+    }
+    void setRows(SheetKind kind, int rows) { window->sheet(kind).selectSetRows(rows); }
+};
+
+TEST_F(WorksheetGridTest, HeadersComeFromTheColumnTable) {
+    for (SheetKind kind : kAllSheetKinds) {
+        QHeaderView* header = grid(kind)->horizontalHeader();
+        const double charWidth = gui::averageCharWidth(grid(kind)->font());
+        const QFontMetrics metrics = header->fontMetrics();
+        for (int col = 1; col <= columnCount(kind); ++col) {
+            const ColumnSpec& spec = columnSpec(kind, col);
+            const QString text = QString::fromLatin1(spec.header);
+            EXPECT_EQ(model(kind)->headerData(col - 1, Qt::Horizontal).toString(), text);
+            const int width = header->sectionSize(col - 1);
+            EXPECT_GE(width, spec.widthChars * charWidth) << spec.identifier;
+            // Headers wrap between words; no word is cut.
+            for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                EXPECT_LE(metrics.horizontalAdvance(word), width) << spec.identifier;
+        }
+        // The header row holds two lines and more; the grid needs no scrolling sideways.
+        EXPECT_GE(header->height(), 2 * metrics.height()) << kindName(kind).toStdString();
+        EXPECT_LE(header->length() + grid(kind)->verticalHeader()->sizeHint().width(),
+                  twipsToPixels(9915) - 4);
+        EXPECT_EQ(model(kind)->headerData(0, Qt::Vertical).toString(), "1");
+    }
+    // Listed widths keep their proportions: 18 characters against 12 on the first sheet.
+    QHeaderView* first = grid(SheetKind::AssembledClubMoi)->horizontalHeader();
+    EXPECT_GT(first->sectionSize(AssembledCol::WeightPort - 1),
+              first->sectionSize(AssembledCol::ClubLength - 1));
+}
+
+TEST_F(WorksheetGridTest, ResultColumnsAreShaded) {
+    struct Case {
+        SheetKind kind;
+        int col;
+        QColor background; // invalid: not shaded
+    };
+    const QColor grey(128, 128, 128), green(0, 128, 0);
+    const Case cases[] = {
+        {SheetKind::AssembledClubMoi, AssembledCol::Grams, grey},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, {}},
+        {SheetKind::MoiMatchingByLength, LengthCol::LengthChange, green},
+        {SheetKind::MoiMatchingByLength, LengthCol::ButtTrim, grey},
+        {SheetKind::MoiMatchingByLength, LengthCol::ClubNo, {}},
+        {SheetKind::ComponentMoiMatching, ComponentCol::SwingWeight, grey},
+    };
+    for (const Case& c : cases) {
+        const QModelIndex cell = model(c.kind)->index(0, c.col - 1);
+        const QVariant background = cell.data(Qt::BackgroundRole);
+        if (!c.background.isValid()) {
+            EXPECT_FALSE(background.isValid()) << c.col;
+            continue;
+        }
+        EXPECT_EQ(background.value<QBrush>().color(), c.background) << c.col;
+        EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white)) << c.col;
+    }
+}
+
+TEST_F(WorksheetGridTest, TipsShowTheRangeOverTheirCells) {
+    const QModelIndex hsd = model(SheetKind::MoiMatchingByLength)->index(0, LengthCol::Hsd - 1);
+    EXPECT_EQ(hsd.data(Qt::ToolTipRole).toString(),
+              "Shafting depth:\nBetween 0.5 to 5 inches\nAnd < Club Length.");
+    const QModelIndex moi = model(SheetKind::MoiMatchingByLength)->index(0, LengthCol::ClubMoi - 1);
+    EXPECT_FALSE(moi.data(Qt::ToolTipRole).isValid());
+}
+
+TEST_F(WorksheetGridTest, TypedNumbersAreCheckedOnceAfterTheGridShowsThem) {
+    struct Case {
+        SheetKind kind;
+        int col;
+        const char* typed;
+        const char* shown;
+        const char* message; // "" for none
+    };
+    const char* clubLength = "The Club Length must be between 25 to 50 inches.";
+    const char* headWeight = "The Head Weight must be between 200 to 500 grams.";
+    const char* maximum = "The maximun is 50 inches.";
+    const char* depth = "The Shafting depth must be between 0.5 to 5 inches.";
+    const Case cases[] = {
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "50", "50.00", ""},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "50.01", "50.00", clubLength},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "24", "25.00", clubLength},
+        {SheetKind::AssembledClubMoi, AssembledCol::WeightPort, "-1", "0.00", maximum},
+        {SheetKind::AssembledClubMoi, AssembledCol::WeightPort, "51", "50.00", maximum},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, "2750.456", "2750.46", ""},
+        {SheetKind::MoiMatchingByLength, LengthCol::HeadWeight, "150", "200.00", headWeight},
+        {SheetKind::MoiMatchingByLength, LengthCol::HeadWeight, "600", "500.00", headWeight},
+        {SheetKind::MoiMatchingByLength, LengthCol::Hsd, "0.2", "0.50", depth},
+        {SheetKind::MoiMatchingByLength, LengthCol::Hsd, "6", "5.00", depth},
+        {SheetKind::MoiMatchingByLength, LengthCol::LengthChange, "-0.25", "-0.25", ""},
+        {SheetKind::ComponentMoiMatching, ComponentCol::WeightPort, "51", "50.00", maximum},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubWeight, "200", "200.00", ""},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubWeight, "500", "500.00", ""},
+        {SheetKind::ComponentMoiMatching, ComponentCol::BalancePoint, "41", "40.00",
+         "The Balance Point must be between 25 to 40 inches."},
+        // Keys that make no number are refused while typing.
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubMoi, "2x7a", "27.00", ""},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubMoi, "-5", "5.00", ""},
+        // Label and result cells take any text.
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubNo, "7 iron", "7 iron", ""},
+        {SheetKind::ComponentMoiMatching, ComponentCol::SwingWeight, "D:2", "D:2", ""},
+    };
+    for (const Case& c : cases) {
+        showTab(c.kind);
+        prompter.messages.clear();
+        QString shownAtMessage;
+        prompter.onMessage = [&](const QString&) { shownAtMessage = shown(c.kind, c.col, 1); };
+        typeIntoCell(c.kind, c.col, 1, QString::fromLatin1(c.typed));
+        const QStringList expected = *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{};
+        EXPECT_EQ(prompter.messages, expected) << c.typed;
+        EXPECT_EQ(shown(c.kind, c.col, 1), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(window->sheet(c.kind).cellText(c.col, 1), QString::fromLatin1(c.shown)) << c.typed;
+        if (*c.message) {
+            EXPECT_EQ(shownAtMessage, QString::fromLatin1(c.shown)) << c.typed;
+        }
+    }
+}
+
+TEST_F(WorksheetGridTest, EnteringTheSameValueAgainIsNoChange) {
+    typeIntoCell(SheetKind::AssembledClubMoi, AssembledCol::ClubLength, 1, QStringLiteral("24"));
+    ASSERT_EQ(prompter.messages.size(), 1);
+    typeIntoCell(SheetKind::AssembledClubMoi, AssembledCol::ClubLength, 1, QStringLiteral("25"));
+    EXPECT_EQ(prompter.messages.size(), 1);
+}
+
+TEST_F(WorksheetGridTest, DeleteClearsTheSelectionAndChecksEachCell) {
+    setRows(SheetKind::MoiMatchingByLength, 2);
+    Worksheet& sheet = window->sheet(SheetKind::MoiMatchingByLength);
+    for (int row = 1; row <= 2; ++row) {
+        sheet.setCellText(LengthCol::ClubMoi, row, QStringLiteral("2870.00"));
+        sheet.setCellText(LengthCol::HeadWeight, row, QStringLiteral("250.00"));
+    }
+    showTab(SheetKind::MoiMatchingByLength);
+    selectBlock(SheetKind::MoiMatchingByLength, LengthCol::ClubMoi, 1, LengthCol::HeadWeight, 2);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(sheet.cellText(LengthCol::ClubMoi, 1), "");
+    EXPECT_EQ(sheet.cellText(LengthCol::ClubMoi, 2), "");
+    // An emptied head weight reads 0 and is raised to its lower limit, once per cell.
+    EXPECT_EQ(sheet.cellText(LengthCol::HeadWeight, 1), "200.00");
+    EXPECT_EQ(sheet.cellText(LengthCol::HeadWeight, 2), "200.00");
+    EXPECT_EQ(prompter.messages,
+              QStringList(2, QStringLiteral("The Head Weight must be between 200 to 500 grams.")));
+}
+
+TEST_F(WorksheetGridTest, CopyAndPasteBlocksAsTabSeparatedText) {
+    setRows(SheetKind::AssembledClubMoi, 3);
+    Worksheet& sheet = window->sheet(SheetKind::AssembledClubMoi);
+    sheet.setCellText(AssembledCol::ClubNo, 1, QStringLiteral("4"));
+    sheet.setCellText(AssembledCol::ClubMoi, 1, QStringLiteral("2750.00"));
+    sheet.setCellText(AssembledCol::ClubNo, 2, QStringLiteral("5"));
+    sheet.setCellText(AssembledCol::ClubMoi, 2, QStringLiteral("2760.00"));
+    selectBlock(SheetKind::AssembledClubMoi, AssembledCol::ClubNo, 1, AssembledCol::ClubMoi, 2);
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "4\t2750.00\n5\t2760.00\n");
+
+    // Numbers pasted go through the checks of typed ones: "abc" is refused, 60 and
+    // 20 are brought into range with one message each, cells past the edge dropped.
+    QApplication::clipboard()->setText(QStringLiteral("7\t2790.5\t60\n8\tabc\t20\t1\t9\n9\t1\n10\t2\n"));
+    selectBlock(SheetKind::AssembledClubMoi, AssembledCol::ClubNo, 2, AssembledCol::ClubNo, 2);
+    press(Qt::Key_V, Qt::ControlModifier);
+    const QStringList expected[] = {
+        {"4", "2750.00", "", ""},
+        {"7", "2790.50", "50.00", ""},
+        {"8", "", "25.00", "1.00"},
+    };
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 4; ++col)
+            EXPECT_EQ(sheet.cellText(col, row), expected[row - 1][col - 1]) << row << "," << col;
+    EXPECT_EQ(sheet.cellText(AssembledCol::Grams, 3), "9");
+    EXPECT_EQ(sheet.rowCount(), 3);
+    EXPECT_EQ(prompter.messages,
+              QStringList(2, QStringLiteral("The Club Length must be between 25 to 50 inches.")));
+}
+
+TEST(NumberEntryValidator, TakesNumbersAndTheirBeginningsInRange) {
+    struct Case {
+        const char* text;
+        QValidator::State state;
+    };
+    const gui::NumberEntryValidator positive(0, 99999999);
+    const Case cases[] = {
+        {"", QValidator::Acceptable},         {"12.5", QValidator::Acceptable},
+        {"1e2", QValidator::Acceptable},      {".5", QValidator::Acceptable},
+        {"1.", QValidator::Acceptable},       {".", QValidator::Intermediate},
+        {"1e", QValidator::Intermediate},     {"-", QValidator::Invalid},
+        {"-1", QValidator::Invalid},          {"abc", QValidator::Invalid},
+        {"1,5", QValidator::Invalid},         {"123456789", QValidator::Invalid},
+        {"99999999", QValidator::Acceptable}, {"4 5", QValidator::Invalid},
+    };
+    for (const Case& c : cases) {
+        QString text = QString::fromLatin1(c.text);
+        int pos = 0;
+        EXPECT_EQ(positive.validate(text, pos), c.state) << c.text;
+    }
+    const gui::NumberEntryValidator signedRange(-99999999, 99999999);
+    QString minus = QStringLiteral("-");
+    int pos = 0;
+    EXPECT_EQ(signedRange.validate(minus, pos), QValidator::Intermediate);
+}
