@@ -3,17 +3,20 @@
 #include "main_window_fixture.h"
 
 #include "shell/help_viewer.h"
+#include "shell/message_box_prompter.h"
 #include "support/sheet_fill.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTimer>
 
 using namespace velorim;
 using namespace velorim::test;
@@ -438,4 +441,59 @@ TEST_F(FrmMainTest, HelpContentOpensTheHelpWindowFromTheTabControl) {
     EXPECT_FALSE(help->browser()->toPlainText().isEmpty());
     child<QAction>("mnuContent")->trigger();
     EXPECT_EQ(window->helpViewer(), help);
+}
+
+// The same refusal with real message boxes: the box opens in the middle of the
+// focus change, and the click still calculates nothing.
+TEST(FrmMainWithMessageBoxes, ABadHeadlessBoxStopsTheCalculateClick) {
+    QTemporaryDir folder;
+    SettingsStore settings(folder.path());
+    gui::MessageBoxPrompter prompter;
+    FakeFileDialogs dialogs;
+    gui::frmMain window(prompter, dialogs, settings, folder.path());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    Worksheet& sheet = window.sheet(SheetKind::MoiMatchingByLength);
+    sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
+    const char* const headless[] = {"700", "44", "2", "3"};
+    for (int i = 0; i < 4; ++i)
+        sheet.setHeadlessField(static_cast<HeadlessField>(i), QString::fromLatin1(headless[i]));
+    const char* const row[] = {"2870", "", "1.5", "2.5", "200", "0.5"};
+    for (int col = LengthCol::ClubMoi; col <= LengthCol::TipTrim; ++col)
+        sheet.setCellText(col, 1, QString::fromLatin1(row[col - LengthCol::ClubMoi]));
+
+    // Reads and closes each message box as it opens.
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.append(box->text());
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    closer.start(20);
+    auto settle = [&] {
+        QTest::qWait(100);
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    };
+
+    auto* tipLength = window.findChild<QLineEdit*>(QStringLiteral("tab1TipLength"));
+    tipLength->setFocus();
+    QTest::keyClick(tipLength, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tipLength, QStringLiteral("9"));
+    auto* calculate = window.findChild<QPushButton*>(QStringLiteral("Command2"));
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(shown, QStringList{"The Shaft Tip length must be between 1 to 3 inches."});
+    EXPECT_EQ(tipLength->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), tipLength);
+    EXPECT_EQ(sheet.cellText(LengthCol::AdjustedMoi, 1), "");
+
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_NE(sheet.cellText(LengthCol::AdjustedMoi, 1), "");
 }

@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QColor>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 using namespace velorim;
 using namespace velorim::test;
@@ -87,6 +89,16 @@ TEST_F(WorksheetGridTest, TipsShowTheRangeOverTheirCells) {
               "Shafting depth:\nBetween 0.5 to 5 inches\nAnd < Club Length.");
     const QModelIndex moi = model(SheetKind::MoiMatchingByLength)->index(0, LengthCol::ClubMoi - 1);
     EXPECT_FALSE(moi.data(Qt::ToolTipRole).isValid());
+
+    // Resting the pointer on the cell shows the tip.
+    showTab(SheetKind::MoiMatchingByLength);
+    gui::WorksheetGrid* view = grid(SheetKind::MoiMatchingByLength);
+    const QPoint at = view->visualRect(hsd).center();
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Shafting depth:\nBetween 0.5 to 5 inches\nAnd < Club Length.");
+    QToolTip::hideText();
 }
 
 TEST_F(WorksheetGridTest, TypedNumbersAreCheckedOnceAfterTheGridShowsThem) {
