@@ -303,6 +303,25 @@ TEST_F(SheetFileTest, SavingRefusesWhatTheFileCannotHold) {
     }
 }
 
+TEST_F(SheetFileTest, RowsAreCheckedBeforeTheHeaderBoxes) {
+    Worksheet sheet(SheetKind::AssembledClubMoi);
+    sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("1e39"));
+    sheet.setCellText(AssembledCol::ClubMoi, 1, QStringLiteral("x"));
+    QByteArray record;
+    QString error;
+    EXPECT_FALSE(encodeSheetRecord(sheet, &record, &error));
+    EXPECT_EQ(error,
+              QStringLiteral("The cell \"Club MOI (kg-cm^2)\" of row 1 is not a number, so the sheet was "
+                             "not saved."));
+
+    // A row count past the Set Rows choice (no user action leaves one) fails too.
+    sheet.setCellText(AssembledCol::ClubMoi, 1, QString());
+    sheet.setRowCount(2);
+    EXPECT_FALSE(encodeSheetRecord(sheet, &record, &error));
+    EXPECT_EQ(error, QStringLiteral(
+                         "The sheet has more rows than its Set Rows choice, so the sheet was not saved."));
+}
+
 TEST_F(SheetFileTest, LongestTextsAndLargestNumbersAreSaved) {
     Worksheet sheet(SheetKind::AssembledClubMoi);
     sheet.setHeaderField(HeaderField::Description, QString(32767, QChar(u'd')));

@@ -385,9 +385,27 @@ bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* erro
             QStringLiteral("The Set Rows choice is not between %1 and %2").arg(kMinSetRows).arg(kMaxSetRows));
         return false;
     }
-    if (sheet.rowCount() > setRows) {
-        *error = notSavedBecause(QStringLiteral("The sheet has more rows than its Set Rows choice"));
-        return false;
+
+    // The rows are converted first, then the header boxes.
+    QByteArray rows;
+    RecordWriter rowsOut(&rows);
+    for (int row = 1; row <= sheet.rowCount(); ++row) {
+        if (row > setRows) {
+            *error = notSavedBecause(QStringLiteral("The sheet has more rows than its Set Rows choice"));
+            return false;
+        }
+        if (!writeRow(sheet, row, rowsOut, error))
+            return false;
+    }
+    // Rows the sheet does not have (never while it follows its Set Rows choice)
+    // are stored empty.
+    for (int row = sheet.rowCount() + 1; row <= setRows; ++row) {
+        for (const RowField& field : rowLayout(sheet.kind())) {
+            if (field.type == FieldType::Number)
+                rowsOut.float32(0);
+            else
+                rowsOut.text(QString());
+        }
     }
 
     const SetHeader& header = sheet.header();
@@ -424,20 +442,7 @@ bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* erro
     out.int16(1);
     out.int32(setRows);
     out.int32(1);
-    for (int row = 1; row <= sheet.rowCount(); ++row)
-        if (!writeRow(sheet, row, out, error))
-            return false;
-    // Rows the sheet does not have (never while it follows its Set Rows choice)
-    // are stored empty.
-    const std::span<const RowField> layout = rowLayout(sheet.kind());
-    for (int row = sheet.rowCount() + 1; row <= setRows; ++row) {
-        for (const RowField& field : layout) {
-            if (field.type == FieldType::Number)
-                out.float32(0);
-            else
-                out.text(QString());
-        }
-    }
+    bytes.append(rows);
     *record = bytes;
     return true;
 }
