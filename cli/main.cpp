@@ -1,6 +1,19 @@
 // velorim-cli: the worksheets' calculations without a window.
+#include "cli.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
 #include <cstdio>
-int main() {
-    std::fputs("usage: velorim-cli\n", stderr);
-    return 2;
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int code = velorim::cli::run(arguments, out, err);
+    out.flush();
+    err.flush();
+    return code;
 }

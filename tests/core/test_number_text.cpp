@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
 
 using namespace velorim;
 
@@ -12,10 +16,10 @@ TEST(ReadNumber, ReadsTheLeadingNumber) {
         double expected;
     };
     const Case cases[] = {
-        {"", 0},         {"abc", 0},       {"  ", 0},         {"3.25x", 3.25},    {"1e2", 100},
-        {" 4 5.5", 45.5}, {"12.5 in", 12.5}, {"-0.25", -0.25},  {"+7", 7},          {".5", 0.5},
-        {"1.2.3", 1.2},  {"1E-2", 0.01},   {"2e", 2},         {"-", 0},           {".", 0},
-        {"\t1\n0", 10},  {"1 e 2", 100},   {"e5", 0},         {"--1", 0},         {"5,5", 5},
+        {"", 0},          {"abc", 0},        {"  ", 0},        {"3.25x", 3.25}, {"1e2", 100},
+        {" 4 5.5", 45.5}, {"12.5 in", 12.5}, {"-0.25", -0.25}, {"+7", 7},       {".5", 0.5},
+        {"1.2.3", 1.2},   {"1E-2", 0.01},    {"2e", 2},        {"-", 0},        {".", 0},
+        {"\t1\n0", 10},   {"1 e 2", 100},    {"e5", 0},        {"--1", 0},      {"5,5", 5},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(readNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -39,8 +43,8 @@ TEST(RoundHalfEven, RoundsTheBinaryValue) {
         double expected;
     };
     const Case cases[] = {
-        {0.125, 2, 0.12}, {0.375, 2, 0.38}, {2.5, 0, 2},     {3.5, 0, 4},    {-0.125, 2, -0.12},
-        {2.675, 2, 2.67}, // the binary value lies below the half
+        {0.125, 2, 0.12}, {0.375, 2, 0.38},     {2.5, 0, 2},
+        {3.5, 0, 4},      {-0.125, 2, -0.12},   {2.675, 2, 2.67}, // the binary value lies below the half
         {3.7965, 2, 3.8}, {1.00005, 4, 1.0001},
     };
     for (const Case& c : cases)
@@ -54,10 +58,19 @@ TEST(PlainDecimalText, WritesWithoutExponentOrTrailingZeros) {
         const char* expected;
     };
     const Case cases[] = {
-        {12.5, 15, "12.5"},     {3, 15, "3"},        {-0.25, 15, "-0.25"},       {0, 15, "0"},
-        {-0.0, 15, "0"},        {1e20, 15, "100000000000000000000"}, {1.5e-7, 15, "0.00000015"},
-        {0.1 + 0.2, 15, "0.3"}, {2799.4, 15, "2799.4"},               {38.299999237060547, 7, "38.3"},
-        {2800, 7, "2800"},      {123456789, 7, "123456800"},          {-3.85, 15, "-3.85"},
+        {12.5, 15, "12.5"},
+        {3, 15, "3"},
+        {-0.25, 15, "-0.25"},
+        {0, 15, "0"},
+        {-0.0, 15, "0"},
+        {1e20, 15, "100000000000000000000"},
+        {1.5e-7, 15, "0.00000015"},
+        {0.1 + 0.2, 15, "0.3"},
+        {2799.4, 15, "2799.4"},
+        {38.299999237060547, 7, "38.3"},
+        {2800, 7, "2800"},
+        {123456789, 7, "123456800"},
+        {-3.85, 15, "-3.85"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(plainDecimalText(c.value, c.digits), QString::fromLatin1(c.expected)) << c.value;
@@ -94,4 +107,49 @@ TEST(ParseWholeNumber, AcceptsOnlyANumberAsAWhole) {
     EXPECT_EQ(v, -100);
     for (const char* bad : {"", "  ", "abc", "12 in", "1 2", "1e", ".", "-", "5,5"})
         EXPECT_FALSE(parseWholeNumber(QString::fromLatin1(bad), &v)) << bad;
+}
+
+namespace {
+
+// Values of every magnitude the sheets meet, and some exactly on or next to
+// decimal ties, where a quick path could go wrong.
+std::vector<double> awkwardValues() {
+    std::vector<double> values;
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, (i % 24) - 8);
+        values.push_back(unit(random) * magnitude);
+    }
+    for (int k = -4000; k <= 4000; ++k) {
+        values.push_back(k / 8.0);            // exact binary ties at two places
+        values.push_back(k / 1000.0 + 0.005); // decimal ties, slightly off in binary
+        values.push_back(std::nextafter(k / 200.0, 1e9));
+        values.push_back(std::nextafter(k / 200.0, -1e9));
+    }
+    return values;
+}
+
+} // namespace
+
+TEST(NumberText, QuickPathsAgreeWithExactPrinting) {
+    for (const double v : awkwardValues()) {
+        for (const int places : {2, 4}) {
+            char exact[400];
+            std::snprintf(exact, sizeof exact, "%.*f", places, v);
+            ASSERT_EQ(roundHalfEven(v, places), std::strtod(exact, nullptr)) << v;
+            QString expected = QString::fromLatin1(exact);
+            if (std::strtod(exact, nullptr) == 0)
+                expected.remove(u'-');
+            ASSERT_EQ(fixedText(v, places), expected) << v;
+        }
+        for (const int digits : {7, 15}) {
+            char exact[64];
+            std::snprintf(exact, sizeof exact, "%.*e", digits - 1, v);
+            const QString text = plainDecimalText(v, digits);
+            ASSERT_EQ(text.toDouble(), std::strtod(exact, nullptr)) << v;
+            ASSERT_FALSE(text.contains(u'e')) << v;
+            ASSERT_FALSE(text.contains(u'.') && text.endsWith(u'0')) << text.toStdString();
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A prompter that records every message and answers questions from a script.
 
+#include "support/qt_printers.h"
 #include "ui/prompter.h"
 
 #include <QList>
@@ -14,8 +15,8 @@ public:
     void message(const QString& text) override;
     bool confirm(const QString& text) override;
 
-    QStringList messages;  // every message and question, in order
-    QList<bool> answers;   // answers to confirm(), taken from the front; "No" when empty
+    QStringList messages; // every message and question, in order
+    QList<bool> answers;  // answers to confirm(), taken from the front; "No" when empty
     // Called while a message is "open", to look at what the user would see then.
     std::function<void(const QString&)> onMessage;
 };

@@ -40,7 +40,7 @@ const HeadlessRule& headlessRule(HeadlessField field);
 
 struct CellTip {
     bool show = false;
-    QString text;        // lines joined with "\r\n"
+    QString text; // lines joined with "\r\n"
     int widthTwips = 0;
 };
 

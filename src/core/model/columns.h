@@ -59,7 +59,7 @@ struct ColumnSpec {
     bool numericEntry; // an entry cell that takes only numbers
     double minimum;    // entry range of numeric entry cells
     double maximum;
-    int decimals;      // 2 for cells shown with two decimals, -1 for plain text
+    int decimals; // 2 for cells shown with two decimals, -1 for plain text
     Shading shading;
     double widthChars; // width in characters of the grid font; 0 keeps the default
 };

@@ -1,5 +1,7 @@
 #include "model/number_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -80,7 +82,12 @@ double readNumber(const QString& text) {
     const std::string number = leadingNumber(text);
     if (number.empty())
         return 0.0;
-    return std::strtod(number.c_str(), nullptr);
+    double value = 0;
+    const char* first = number.data() + (number[0] == '+' ? 1 : 0); // from_chars takes no plus sign
+    const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return std::strtod(number.c_str(), nullptr); // an infinity, or zero for a tiny number
+    return value;
 }
 
 double toCalcMoi(double value) {
@@ -90,7 +97,22 @@ double toCalcMoi(double value) {
 double roundHalfEven(double value, int places) {
     if (!std::isfinite(value))
         return value;
-    // glibc prints the exact binary value and breaks exact ties to even.
+    // Quick path: away from a tie, the scaled value rounds the same way however
+    // its last bit fell, and an exact integer divided by a power of ten gives the
+    // nearest double to the decimal, as reading the decimal text would.
+    if (places >= 0 && places <= 15) {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double scale = kPowers[places];
+        const double scaled = value * scale;
+        if (std::fabs(scaled) < 1e9) { // so the product is off by less than 1e-7
+            const double whole = std::floor(scaled);
+            const double fraction = scaled - whole;
+            if (std::fabs(fraction - 0.5) > 1e-6)
+                return (fraction < 0.5 ? whole : whole + 1) / scale;
+        }
+    }
+    // Near a tie: glibc prints the exact binary value and breaks exact ties to even.
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
     return std::strtod(buffer, nullptr);
@@ -103,35 +125,57 @@ QString plainDecimalText(double value, int significantDigits) {
         return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
     if (value == 0.0)
         return QStringLiteral("0");
-    // d.ddddde±x with the wanted significant digits, then laid out without exponent.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, value);
-    std::string s(buffer);
-    const bool negative = s[0] == '-';
-    if (negative)
-        s.erase(0, 1);
-    const std::size_t ePos = s.find('e');
-    const int exponent = std::atoi(s.c_str() + ePos + 1);
-    std::string digits;
-    for (std::size_t i = 0; i < ePos; ++i)
-        if (s[i] != '.')
-            digits.push_back(s[i]);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    std::string out;
-    const int pointAfter = exponent + 1; // digits before the decimal point
-    if (pointAfter <= 0) {
-        out = "0." + std::string(static_cast<std::size_t>(-pointAfter), '0') + digits;
-    } else if (static_cast<std::size_t>(pointAfter) >= digits.size()) {
-        out = digits + std::string(static_cast<std::size_t>(pointAfter) - digits.size(), '0');
-    } else {
-        out = digits.substr(0, static_cast<std::size_t>(pointAfter)) + "." +
-              digits.substr(static_cast<std::size_t>(pointAfter));
+    significantDigits = std::clamp(significantDigits, 1, 17);
+    // d.dddde±x with the wanted significant digits, then laid out without exponent.
+    // The shortest text that reads back as the value is already the rounded one
+    // whenever it has no more digits than wanted: the value lies far closer to
+    // it than to any midpoint of the coarser grid. Only longer ones need the
+    // slower exact rounding.
+    char scientific[40];
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
+                                    std::chars_format::scientific)
+                          .ptr;
+    const char* e = std::find(static_cast<const char*>(scientific), end, 'e');
+    if (std::count_if(static_cast<const char*>(scientific), e, [](char c) { return c != '.'; }) >
+        significantDigits) {
+        end = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
+                            std::chars_format::scientific, significantDigits - 1)
+                  .ptr;
+        e = std::find(static_cast<const char*>(scientific), end, 'e');
     }
-    if (negative)
-        out.insert(out.begin(), '-');
-    return QString::fromLatin1(out);
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
+    char digits[20];
+    int digitCount = 0;
+    for (const char* c = scientific; c < e; ++c)
+        if (*c != '.')
+            digits[digitCount++] = *c;
+    while (digitCount > 1 && digits[digitCount - 1] == '0')
+        --digitCount;
+
+    // At most 17 digits and 308 zeros on either side of the point.
+    char out[360];
+    int n = 0;
+    if (value < 0)
+        out[n++] = '-';
+    const int beforePoint = exponent + 1;
+    if (beforePoint <= 0) {
+        out[n++] = '0';
+        out[n++] = '.';
+        for (int i = 0; i < -beforePoint; ++i)
+            out[n++] = '0';
+        for (int i = 0; i < digitCount; ++i)
+            out[n++] = digits[i];
+    } else {
+        for (int i = 0; i < beforePoint; ++i)
+            out[n++] = i < digitCount ? digits[i] : '0';
+        if (digitCount > beforePoint) {
+            out[n++] = '.';
+            for (int i = beforePoint; i < digitCount; ++i)
+                out[n++] = digits[i];
+        }
+    }
+    return QString::fromLatin1(out, n);
 }
 
 QString float32Text(float value) {
@@ -142,8 +186,27 @@ QString fixedText(double value, int places) {
     if (!std::isfinite(value))
         return plainDecimalText(value);
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
-    QString text = QString::fromLatin1(buffer);
+    char* end = nullptr;
+    // As in plainDecimalText: a shortest text with no more decimals than wanted
+    // is the rounded one, padded with zeros.
+    // That holds while a unit in the last place stays well below 10^-places.
+    if (places >= 0 && places <= 15 && std::fabs(value) * std::pow(10.0, places) < 1e15) {
+        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+        const char* point = std::find(buffer, end, '.');
+        const int decimals = point == end ? 0 : static_cast<int>(end - point - 1);
+        if (decimals <= places) {
+            if (places > 0 && point == end)
+                *end++ = '.';
+            for (int i = decimals; i < places; ++i)
+                *end++ = '0';
+        } else {
+            end = nullptr;
+        }
+    }
+    if (!end)
+        end = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::fixed, places).ptr;
+    *end = '\0';
+    QString text = QString::fromLatin1(buffer, end - buffer);
     // "-0.00" is not a number anyone wants to see.
     if (buffer[0] == '-' && std::strtod(buffer + 1, nullptr) == 0.0)
         text.remove(0, 1);

@@ -71,7 +71,8 @@ public:
     void setCellText(int col, int row, const QString& text);
     // Two-decimal columns store their two-decimal text, others the plain decimal text.
     void setCellNumber(int col, int row, double value, Precision precision = Precision::Double);
-    static QString numberTextFor(const ColumnSpec& spec, double value, Precision precision = Precision::Double);
+    static QString numberTextFor(const ColumnSpec& spec, double value,
+                                 Precision precision = Precision::Double);
 
     const SetHeader& header() const { return m_data.header; }
     QString headerField(HeaderField field) const;

@@ -1,0 +1,95 @@
+// Speed of the calculations on full sheets, against a floor: the bare slice
+// loop that the length search cannot avoid.
+#include "calc/component_matching.h"
+#include "calc/length_matching.h"
+#include "calc/weight_matching.h"
+#include "model/worksheet.h"
+#include "ui/prompter.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace velorim;
+
+namespace {
+
+class SilentPrompter : public Prompter {
+public:
+    void message(const QString&) override {}
+    bool confirm(const QString&) override { return false; }
+};
+
+void fill(Worksheet& sheet, const QStringList& cells) {
+    sheet.selectSetRows(kMaxSetRows);
+    for (int row = 1; row <= sheet.rowCount(); ++row)
+        for (int col = 1; col <= cells.size(); ++col)
+            sheet.setCellText(col, row, cells[col - 1]);
+}
+
+// Twelve clubs far above the favourite: none qualifies within 8 inches, so each
+// row evaluates all 801 candidates.
+void fillWorstLengthSheet(Worksheet& sheet) {
+    sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
+    sheet.setHeadlessField(HeadlessField::HeadlessClubMoi, QStringLiteral("700"));
+    sheet.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("44"));
+    sheet.setHeadlessField(HeadlessField::TipLength, QStringLiteral("2"));
+    sheet.setHeadlessField(HeadlessField::TipWeight, QStringLiteral("3"));
+    fill(sheet, {QStringLiteral("1"), QStringLiteral("9000"), QString(), QStringLiteral("1.5"),
+                 QStringLiteral("2.5"), QStringLiteral("200"), QStringLiteral("0.5")});
+}
+
+void BM_DoCalculationsWorstCase(benchmark::State& state) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillWorstLengthSheet(sheet);
+    SilentPrompter prompter;
+    for (auto _ : state)
+        DoCalculations(sheet, prompter);
+    if (!sheet.cellText(8, 1).isEmpty())
+        state.SkipWithError("a row qualified: not the worst case");
+}
+BENCHMARK(BM_DoCalculationsWorstCase)->Unit(benchmark::kMillisecond);
+
+// The floor: the same slice terms with the same dependent additions, nothing else.
+void BM_SliceSumFloor(benchmark::State& state) {
+    const double length = 44;
+    const double sliceWeight = 3.0 / 2.0 / 14605.92 * 0.01;
+    for (auto _ : state) {
+        double total = 0;
+        for (int row = 0; row < kMaxSetRows; ++row) {
+            for (double t = 0; t <= 8; t += 0.01) {
+                double sum = 0;
+                for (double x = length - t; x <= length; x += 0.01) {
+                    const double feet = x / 12;
+                    sum += feet * feet * sliceWeight;
+                }
+                total += sum;
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_SliceSumFloor)->Unit(benchmark::kMillisecond);
+
+void BM_CalculateBPM(benchmark::State& state) {
+    Worksheet sheet(SheetKind::ComponentMoiMatching);
+    sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
+    fill(sheet, {QStringLiteral("1"), QStringLiteral("45"), QStringLiteral("35.5"), QStringLiteral("286"),
+                 QStringLiteral("2750"), QStringLiteral("4")});
+    SilentPrompter prompter;
+    for (auto _ : state)
+        CalculateBPM(sheet, prompter);
+}
+BENCHMARK(BM_CalculateBPM)->Unit(benchmark::kMicrosecond);
+
+void BM_GetWeightAdjustment(benchmark::State& state) {
+    Worksheet sheet(SheetKind::AssembledClubMoi);
+    sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
+    fill(sheet, {QStringLiteral("1"), QStringLiteral("2750"), QStringLiteral("45"), QStringLiteral("0")});
+    SilentPrompter prompter;
+    for (auto _ : state)
+        GetWeightAdjustment(sheet, prompter);
+}
+BENCHMARK(BM_GetWeightAdjustment)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

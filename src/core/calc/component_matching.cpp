@@ -1,0 +1,88 @@
+#include "calc/component_matching.h"
+
+#include "calc/arithmetic.h"
+#include "calc/messages.h"
+#include "model/columns.h"
+#include "model/number_text.h"
+#include "model/worksheet.h"
+#include "ui/prompter.h"
+
+namespace velorim {
+
+using detail::divide;
+using detail::finite;
+using detail::single;
+
+namespace {
+
+// This sheet converts kg-cm^2 with the single-precision value of the factor.
+constexpr double kComponentMoiUnit = 13558.1796875;
+constexpr double kMassFactor = 14605.92; // 32.2 x 453.6
+
+double toComponentCalcMoi(double value) {
+    return value > 1 ? value / kComponentMoiUnit : value;
+}
+
+float readSingle(const Worksheet& sheet, int col, int row) {
+    return single(readNumber(sheet.cellText(col, row)));
+}
+
+} // namespace
+
+QString swingWeightText(float points) {
+    static constexpr const char* kLetters[] = {"A:", "B:", "C:", "D:", "E:"};
+    for (int band = 0; band < 5; ++band) {
+        const float low = 10.0f * static_cast<float>(band);
+        if (points >= low && points < low + 10.0f)
+            return QString::fromLatin1(kLetters[band]) + fixedTextHalfAwayFromZero(points - low, 2);
+    }
+    return QStringLiteral("Out Of Range");
+}
+
+void CalculateBPM(Worksheet& sheet, Prompter& prompter) {
+    const double favorite = readNumber(sheet.header().favoriteClubMoi);
+    if (!(favorite > 0)) {
+        prompter.message(messages::favoriteMoiNotPositive());
+        return;
+    }
+    try {
+        const double favoriteMoi = finite(toComponentCalcMoi(favorite));
+        const int rows = sheet.rowCount();
+        for (int row = 1; row <= rows; ++row) {
+            const float length = readSingle(sheet, ComponentCol::ClubLength, row);
+            if (!(length > 0))
+                continue;
+            const float balance = readSingle(sheet, ComponentCol::BalancePoint, row);
+            if (!(balance > 0))
+                continue;
+            const float weight = readSingle(sheet, ComponentCol::ClubWeight, row);
+            if (!(weight > 0))
+                continue;
+            const double moiText = finite(readNumber(sheet.cellText(ComponentCol::ClubMoi, row)));
+            if (!(moiText > 0))
+                continue;
+            const float clubMoi = single(toComponentCalcMoi(moiText));
+            const float port = readSingle(sheet, ComponentCol::WeightPort, row);
+            const double L = length, B = balance, W = weight, P = port, Ic = clubMoi;
+            if (single(L - P) < 5) {
+                prompter.message(messages::weightPortIncorrect(row));
+                continue;
+            }
+            const float points = single(((B - 14) * (W / 28.35) - 161) / 1.75);
+            const double armFeet = (L - P) / 12;
+            const double grams = divide(((favoriteMoi - Ic) * 32.2) * 453.6, armFeet * armFeet);
+            const float mass = single(W / kMassFactor);
+            const float balanceFeet = single(B / 12);
+            const float copGrip = single(divide(Ic * 12, static_cast<double>(balanceFeet) * mass));
+            const float copSole = single(L - copGrip);
+            sheet.setCellNumber(ComponentCol::GramChange, row, roundHalfEven(grams, 2));
+            sheet.setCellText(ComponentCol::SwingWeight, row, swingWeightText(points));
+            sheet.setCellNumber(ComponentCol::CopGripEnd, row, roundHalfEven(copGrip, 2), Precision::Single);
+            sheet.setCellNumber(ComponentCol::CopSoleEnd, row, roundHalfEven(copSole, 2), Precision::Single);
+        }
+    } catch (const detail::ArithmeticFault&) {
+        prompter.message(messages::parameterInputError());
+    }
+}
+
+} // namespace velorim

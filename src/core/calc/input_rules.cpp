@@ -1,0 +1,121 @@
+#include "calc/input_rules.h"
+
+#include "model/columns.h"
+#include "model/number_text.h"
+#include "ui/prompter.h"
+
+namespace velorim {
+
+namespace {
+
+constexpr SheetKind kAssembled = SheetKind::AssembledClubMoi;
+constexpr SheetKind kLength = SheetKind::MoiMatchingByLength;
+constexpr SheetKind kComponent = SheetKind::ComponentMoiMatching;
+
+constexpr CellRule kCellRules[] = {
+    {kAssembled, AssembledCol::ClubLength, 25, 50, "The Club Length must be between 25 to 50 inches."},
+    {kAssembled, AssembledCol::WeightPort, 0, 50, "The maximun is 50 inches."},
+    {kLength, LengthCol::Hsd, 0.5, 5, "The Shafting depth must be between 0.5 to 5 inches."},
+    {kLength, LengthCol::Hts, 2, 8, "The Hosel To Sole length must be between 2 to 8 inches."},
+    {kLength, LengthCol::HeadWeight, 200, 500, "The Head Weight must be between 200 to 500 grams."},
+    {kComponent, ComponentCol::ClubLength, 35, 50, "The Club Length must be between 35 to 50 inches."},
+    {kComponent, ComponentCol::BalancePoint, 25, 40, "The Balance Point must be between 25 to 40 inches."},
+    {kComponent, ComponentCol::ClubWeight, 200, 500, "The Club Weight must be between 200 to 500 grams."},
+    {kComponent, ComponentCol::WeightPort, 0, 50, "The maximun is 50 inches."},
+};
+
+constexpr HeadlessRule kHeadlessRules[] = {
+    {HeadlessField::HeadlessClubMoi, "tab1HeadlessMOI", 0, 1e308, true,
+     "The Headless MOI must be greater than '0'.", "235", ">  0"},
+    {HeadlessField::ShaftLength, "tab1ShaftLength", 30, 50, false,
+     "Shaft length must be between 30 to 50 inches.", "30", "Between 30 to 50 inches"},
+    {HeadlessField::TipLength, "tab1TipLength", 1, 3, false,
+     "The Shaft Tip length must be between 1 to 3 inches.", "1", "Between 1 to 3 inches"},
+    {HeadlessField::TipWeight, "tab1TipWeight", 1, 5, false,
+     "The Shaft tip weight length must be between 1 to 5 grams.", "1", "Between 1 to 5 grams"},
+};
+
+struct TipEntry {
+    SheetKind kind;
+    int column;
+    const char* lines[3];
+};
+
+constexpr TipEntry kTips[] = {
+    {kAssembled, AssembledCol::ClubLength, {"Club Length:", "Between 25 to 50 inches", "And < Club Length."}},
+    {kLength, LengthCol::Hsd, {"Shafting depth:", "Between 0.5 to 5 inches", "And < Club Length."}},
+    {kLength, LengthCol::Hts, {"Hosel To Sole:", "Between 2 to 8 inches", nullptr}},
+    {kLength, LengthCol::HeadWeight, {"Head Weight:", "Between 200 to 500 grams", nullptr}},
+    {kComponent, ComponentCol::ClubLength, {"Club Length:", "Between 35 to 50 inches", nullptr}},
+    {kComponent,
+     ComponentCol::BalancePoint,
+     {"Balance Point:", "Between 25 to 35 inches", "And < Club Length."}},
+    {kComponent, ComponentCol::ClubWeight, {"Club Weight:", "Between 200 to 500 grams", nullptr}},
+};
+
+constexpr int kTipWidthTwips = 2000;
+
+bool accepts(const HeadlessRule& rule, double value) {
+    const bool aboveLower = rule.lowerExclusive ? value > rule.lower : value >= rule.lower;
+    return aboveLower && value <= rule.upper;
+}
+
+} // namespace
+
+std::span<const CellRule> cellRules() {
+    return kCellRules;
+}
+
+std::optional<CellRule> cellRuleFor(SheetKind kind, int column) {
+    for (const CellRule& rule : kCellRules)
+        if (rule.kind == kind && rule.column == column)
+            return rule;
+    return std::nullopt;
+}
+
+std::span<const HeadlessRule> headlessRules() {
+    return kHeadlessRules;
+}
+
+const HeadlessRule& headlessRule(HeadlessField field) {
+    for (const HeadlessRule& rule : kHeadlessRules)
+        if (rule.field == field)
+            return rule;
+    return kHeadlessRules[0];
+}
+
+CellTip cellTip(SheetKind kind, int column, int /*row*/) {
+    for (const TipEntry& tip : kTips) {
+        if (tip.kind != kind || tip.column != column)
+            continue;
+        QStringList lines;
+        for (const char* line : tip.lines)
+            if (line)
+                lines.append(QString::fromLatin1(line));
+        return {true, lines.join(QStringLiteral("\r\n")), kTipWidthTwips};
+    }
+    return {};
+}
+
+void checkEditedCell(Worksheet& sheet, int column, int row, Prompter& prompter) {
+    const std::optional<CellRule> rule = cellRuleFor(sheet.kind(), column);
+    if (!rule)
+        return;
+    const double value = readNumber(sheet.cellText(column, row));
+    if (value >= rule->lower && value <= rule->upper)
+        return;
+    // The cell shows the limit before the message explains it.
+    sheet.setCellNumber(column, row, value < rule->lower ? rule->lower : rule->upper);
+    prompter.message(QString::fromLatin1(rule->message));
+}
+
+bool validateHeadlessField(Worksheet& sheet, HeadlessField field, Prompter& prompter) {
+    const HeadlessRule& rule = headlessRule(field);
+    if (accepts(rule, readNumber(sheet.headlessField(field))))
+        return true;
+    prompter.message(QString::fromLatin1(rule.message));
+    sheet.setHeadlessField(field, QString::fromLatin1(rule.replacement));
+    return false;
+}
+
+} // namespace velorim

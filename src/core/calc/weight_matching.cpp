@@ -1,0 +1,52 @@
+#include "calc/weight_matching.h"
+
+#include "calc/arithmetic.h"
+#include "calc/messages.h"
+#include "model/columns.h"
+#include "model/number_text.h"
+#include "model/worksheet.h"
+#include "ui/prompter.h"
+
+namespace velorim {
+
+using detail::finite;
+
+void GetWeightAdjustment(Worksheet& sheet, Prompter& prompter) {
+    const double favorite = readNumber(sheet.header().favoriteClubMoi);
+    if (!(favorite > 0)) {
+        prompter.message(messages::favoriteMoiNotPositive());
+        return;
+    }
+    try {
+        const double favoriteMoi = finite(toCalcMoi(favorite));
+        const int rows = sheet.rowCount();
+        for (int row = 1; row <= rows; ++row) {
+            const double clubMoiText = readNumber(sheet.cellText(AssembledCol::ClubMoi, row));
+            if (!(clubMoiText > 0))
+                continue;
+            const double clubMoi = finite(toCalcMoi(clubMoiText));
+            const double length = finite(readNumber(sheet.cellText(AssembledCol::ClubLength, row)));
+            if (!(length > 0))
+                continue;
+            const double port = finite(readNumber(sheet.cellText(AssembledCol::WeightPort, row)));
+            if (!(port >= 0 && port < length - 5)) {
+                prompter.message(messages::weightPortIncorrect(row));
+                continue;
+            }
+            const double radius = finite(length - port);
+            const double difference = finite(favoriteMoi - clubMoi);
+            if (difference == 0) {
+                sheet.setCellText(AssembledCol::Grams, row, QStringLiteral("0"));
+                continue;
+            }
+            // Added weight sits a little beyond the port, removed weight a little short of it.
+            const double arm = difference > 0 ? radius + 0.2 : radius - 0.1;
+            const double grams = finite(detail::divide((difference * 144) * 453.6, arm * arm) * 32.2);
+            sheet.setCellNumber(AssembledCol::Grams, row, roundHalfEven(grams, 2));
+        }
+    } catch (const detail::ArithmeticFault&) {
+        // An arithmetic failure ends this run quietly; finished rows keep their results.
+    }
+}
+
+} // namespace velorim

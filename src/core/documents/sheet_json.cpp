@@ -1,0 +1,186 @@
+#include "documents/sheet_json.h"
+
+#include "model/number_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+namespace velorim {
+
+namespace {
+
+struct FieldName {
+    HeaderField field;
+    const char* name;
+};
+constexpr FieldName kHeaderFields[] = {
+    {HeaderField::ClubSet, "clubSet"},
+    {HeaderField::Description, "description"},
+    {HeaderField::FavoriteClub, "favoriteClub"},
+    {HeaderField::FavoriteClubMoi, "favoriteClubMoi"},
+};
+
+struct HeadlessName {
+    HeadlessField field;
+    const char* name;
+};
+constexpr HeadlessName kHeadlessFields[] = {
+    {HeadlessField::HeadlessClubMoi, "headlessClubMoi"},
+    {HeadlessField::ShaftLength, "shaftLength"},
+    {HeadlessField::TipLength, "tipLength"},
+    {HeadlessField::TipWeight, "tipWeight"},
+};
+
+// A text as given; numbers are taken in their plain decimal form, null as empty.
+bool textOf(const QJsonValue& value, QString* text) {
+    if (value.isString()) {
+        *text = value.toString();
+        return true;
+    }
+    if (value.isDouble()) {
+        *text = plainDecimalText(value.toDouble());
+        return true;
+    }
+    if (value.isNull() || value.isUndefined()) {
+        text->clear();
+        return true;
+    }
+    return false;
+}
+
+QString fieldError(const QString& where) {
+    return QStringLiteral("%1 must be a text").arg(where);
+}
+
+} // namespace
+
+std::unique_ptr<Worksheet> sheetFromJson(const QByteArray& json, QString* error) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not valid JSON at offset %1: %2")
+                     .arg(parseError.offset)
+                     .arg(parseError.errorString());
+        return nullptr;
+    }
+    if (!document.isObject()) {
+        *error = QStringLiteral("the sheet must be a JSON object");
+        return nullptr;
+    }
+    const QJsonObject root = document.object();
+    SheetKind kind{};
+    if (!kindFromName(root.value(u"kind").toString(), &kind)) {
+        *error = QStringLiteral("\"kind\" must be \"AssembledClubMoi\", \"MoiMatchingByLength\" or "
+                                "\"ComponentMoiMatching\"");
+        return nullptr;
+    }
+    const QJsonValue rowsValue = root.value(u"rows");
+    if (!rowsValue.isArray() && !rowsValue.isUndefined()) {
+        *error = QStringLiteral("\"rows\" must be a list of rows");
+        return nullptr;
+    }
+    const QJsonArray rows = rowsValue.toArray();
+    const QJsonValue headerValue = root.value(u"header");
+    const QJsonValue headlessValue = root.value(u"headless");
+    if ((!headerValue.isObject() && !headerValue.isUndefined()) ||
+        (!headlessValue.isObject() && !headlessValue.isUndefined())) {
+        *error = QStringLiteral("\"header\" and \"headless\" must be objects");
+        return nullptr;
+    }
+    const QJsonObject header = headerValue.toObject();
+    const QJsonObject headless = headlessValue.toObject();
+
+    qint64 setRows = qMax<qint64>(1, rows.size());
+    if (header.contains(u"setRows")) {
+        const QJsonValue value = header.value(u"setRows");
+        const double number = value.toDouble(-1);
+        if (!value.isDouble() || number != static_cast<double>(static_cast<qint64>(number)) ||
+            number < kMinSetRows || number > kMaxSetRows) {
+            *error = QStringLiteral("\"setRows\" must be a whole number from 1 to 12");
+            return nullptr;
+        }
+        setRows = static_cast<qint64>(number);
+    }
+    if (rows.size() > setRows) {
+        *error = QStringLiteral("%1 rows are listed but \"setRows\" is %2").arg(rows.size()).arg(setRows);
+        return nullptr;
+    }
+    if (setRows > kMaxSetRows) {
+        *error = QStringLiteral("a sheet holds at most 12 rows, %1 are listed").arg(rows.size());
+        return nullptr;
+    }
+
+    auto sheet = std::make_unique<Worksheet>(kind);
+    sheet->selectSetRows(static_cast<int>(setRows));
+    for (const FieldName& f : kHeaderFields) {
+        QString text;
+        if (!textOf(header.value(QLatin1String(f.name)), &text)) {
+            *error = fieldError(QStringLiteral("header \"%1\"").arg(QLatin1String(f.name)));
+            return nullptr;
+        }
+        sheet->setHeaderField(f.field, text);
+    }
+    for (const HeadlessName& f : kHeadlessFields) {
+        QString text;
+        if (!textOf(headless.value(QLatin1String(f.name)), &text)) {
+            *error = fieldError(QStringLiteral("headless \"%1\"").arg(QLatin1String(f.name)));
+            return nullptr;
+        }
+        sheet->setHeadlessField(f.field, text);
+    }
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        if (!rows[r].isArray()) {
+            *error = QStringLiteral("row %1 must be a list of cell texts").arg(row);
+            return nullptr;
+        }
+        const QJsonArray cells = rows[r].toArray();
+        if (cells.size() > sheet->columnCount()) {
+            *error = QStringLiteral("row %1 has %2 cells, but the sheet has %3 columns")
+                         .arg(row)
+                         .arg(cells.size())
+                         .arg(sheet->columnCount());
+            return nullptr;
+        }
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            QString text;
+            if (!textOf(cells[c], &text)) {
+                *error = fieldError(QStringLiteral("row %1 cell %2").arg(row).arg(c + 1));
+                return nullptr;
+            }
+            sheet->setCellText(static_cast<int>(c) + 1, row, text);
+        }
+    }
+    return sheet;
+}
+
+QJsonObject sheetToJson(const Worksheet& sheet) {
+    QJsonObject header;
+    for (const FieldName& f : kHeaderFields)
+        header.insert(QLatin1String(f.name), sheet.headerField(f.field));
+    header.insert(u"setRows", sheet.setRows());
+
+    QJsonArray rows;
+    for (int row = 1; row <= sheet.rowCount(); ++row) {
+        QJsonArray cells;
+        for (int col = 1; col <= sheet.columnCount(); ++col)
+            cells.append(sheet.cellText(col, row));
+        rows.append(cells);
+    }
+
+    QJsonObject root;
+    root.insert(u"kind", kindName(sheet.kind()));
+    root.insert(u"header", header);
+    if (sheet.kind() == SheetKind::MoiMatchingByLength) {
+        QJsonObject headless;
+        for (const HeadlessName& f : kHeadlessFields)
+            headless.insert(QLatin1String(f.name), sheet.headlessField(f.field));
+        root.insert(u"headless", headless);
+    }
+    root.insert(u"rows", rows);
+    return root;
+}
+
+} // namespace velorim

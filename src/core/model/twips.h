@@ -1,0 +1,29 @@
+#pragma once
+// Window geometry, margins and tips are measured in twips: 1440 to the inch,
+// 15 to the pixel on a 96 dpi screen. This is the one conversion between them.
+
+#include <cmath>
+
+namespace velorim {
+
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kTwipsPerPixelAt96Dpi = 15;
+
+// Pixels on a screen of `dpi` dots per inch, rounded to the nearest pixel.
+inline int twipsToPixels(double twips, double dpi = 96.0) {
+    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
+}
+
+inline double pixelsToTwips(double pixels, double dpi = 96.0) {
+    return pixels * kTwipsPerInch / dpi;
+}
+
+inline double twipsToInches(double twips) {
+    return twips / kTwipsPerInch;
+}
+
+inline double twipsToPoints(double twips) {
+    return twips / 20.0;
+}
+
+} // namespace velorim

@@ -1,0 +1,120 @@
+#include "calc/input_rules.h"
+
+#include "model/columns.h"
+#include "model/worksheet.h"
+#include "support/fake_prompter.h"
+
+#include <gtest/gtest.h>
+
+using namespace velorim;
+using velorim::test::FakePrompter;
+
+TEST(CheckEditedCell, ClampsToTheNearerBoundThenExplains) {
+    struct Case {
+        SheetKind kind;
+        int column;
+        const char* typed;
+        const char* shown;   // the cell after the check
+        const char* message; // "" when accepted
+    };
+    const char* length25 = "The Club Length must be between 25 to 50 inches.";
+    const char* port = "The maximun is 50 inches.";
+    const char* head = "The Head Weight must be between 200 to 500 grams.";
+    const char* hsd = "The Shafting depth must be between 0.5 to 5 inches.";
+    const char* weight = "The Club Weight must be between 200 to 500 grams.";
+    const Case cases[] = {
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "50", "50", ""},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "50.01", "50.00", length25},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "24", "25.00", length25},
+        {SheetKind::AssembledClubMoi, AssembledCol::WeightPort, "-1", "0.00", port},
+        {SheetKind::AssembledClubMoi, AssembledCol::WeightPort, "51", "50.00", port},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, "-7", "-7", ""}, // no rule
+        {SheetKind::MoiMatchingByLength, LengthCol::HeadWeight, "150", "200.00", head},
+        {SheetKind::MoiMatchingByLength, LengthCol::HeadWeight, "600", "500.00", head},
+        {SheetKind::MoiMatchingByLength, LengthCol::HeadWeight, "", "200.00", head}, // cleared reads 0
+        {SheetKind::MoiMatchingByLength, LengthCol::Hsd, "0.2", "0.50", hsd},
+        {SheetKind::MoiMatchingByLength, LengthCol::Hsd, "6", "5.00", hsd},
+        {SheetKind::MoiMatchingByLength, LengthCol::Hts, "9", "8.00",
+         "The Hosel To Sole length must be between 2 to 8 inches."},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubLength, "34", "35.00",
+         "The Club Length must be between 35 to 50 inches."},
+        {SheetKind::ComponentMoiMatching, ComponentCol::BalancePoint, "41", "40.00",
+         "The Balance Point must be between 25 to 40 inches."},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubWeight, "200", "200", ""},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubWeight, "500", "500", ""},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubWeight, "501", "500.00", weight},
+        {SheetKind::ComponentMoiMatching, ComponentCol::WeightPort, "-1", "0.00", port},
+    };
+    for (const Case& c : cases) {
+        Worksheet sheet(c.kind);
+        sheet.setCellText(c.column, 1, QString::fromLatin1(c.typed));
+        FakePrompter prompter;
+        QString shownDuringMessage;
+        prompter.onMessage = [&](const QString&) { shownDuringMessage = sheet.cellText(c.column, 1); };
+        checkEditedCell(sheet, c.column, 1, prompter);
+        const QString message = QString::fromLatin1(c.message);
+        EXPECT_EQ(sheet.cellText(c.column, 1), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(prompter.messages, message.isEmpty() ? QStringList{} : QStringList{message}) << c.typed;
+        if (!message.isEmpty()) {
+            EXPECT_EQ(shownDuringMessage, QString::fromLatin1(c.shown)) << "clamped before the message";
+        }
+    }
+}
+
+TEST(CheckEditedCell, TouchesOnlyTheEditedSheet) {
+    Worksheet assembled(SheetKind::AssembledClubMoi);
+    Worksheet component(SheetKind::ComponentMoiMatching);
+    assembled.setCellText(AssembledCol::WeightPort, 1, QStringLiteral("-1"));
+    component.setCellText(ComponentCol::WeightPort, 1, QStringLiteral("-1"));
+    FakePrompter prompter;
+    checkEditedCell(component, ComponentCol::WeightPort, 1, prompter);
+    EXPECT_EQ(component.cellText(ComponentCol::WeightPort, 1), QStringLiteral("0.00"));
+    EXPECT_EQ(assembled.cellText(AssembledCol::WeightPort, 1), QStringLiteral("-1"));
+}
+
+TEST(ValidateHeadlessField, RefusesReplacesAndKeepsFocus) {
+    struct Case {
+        HeadlessField field;
+        const char* typed;
+        bool accepted;
+        const char* after;
+        const char* message;
+    };
+    const Case cases[] = {
+        {HeadlessField::HeadlessClubMoi, "", false, "235", "The Headless MOI must be greater than '0'."},
+        {HeadlessField::HeadlessClubMoi, "0.01", true, "0.01", ""},
+        {HeadlessField::ShaftLength, "60", false, "30", "Shaft length must be between 30 to 50 inches."},
+        {HeadlessField::ShaftLength, "29", false, "30", "Shaft length must be between 30 to 50 inches."},
+        {HeadlessField::ShaftLength, "50", true, "50", ""},
+        {HeadlessField::TipLength, "3.5", false, "1", "The Shaft Tip length must be between 1 to 3 inches."},
+        {HeadlessField::TipLength, "1", true, "1", ""},
+        {HeadlessField::TipWeight, "0", false, "1",
+         "The Shaft tip weight length must be between 1 to 5 grams."},
+        {HeadlessField::TipWeight, "5", true, "5", ""},
+    };
+    for (const Case& c : cases) {
+        Worksheet sheet(SheetKind::MoiMatchingByLength);
+        sheet.setHeadlessField(c.field, QString::fromLatin1(c.typed));
+        FakePrompter prompter;
+        EXPECT_EQ(validateHeadlessField(sheet, c.field, prompter), c.accepted) << c.typed;
+        EXPECT_EQ(sheet.headlessField(c.field), QString::fromLatin1(c.after)) << c.typed;
+        const QString message = QString::fromLatin1(c.message);
+        EXPECT_EQ(prompter.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+        // The replacement is always acceptable, so the next try lets the user go.
+        EXPECT_TRUE(validateHeadlessField(sheet, c.field, prompter));
+    }
+}
+
+TEST(CellTip, TipsAndTheirWidth) {
+    const CellTip balance = cellTip(SheetKind::ComponentMoiMatching, ComponentCol::BalancePoint, 7);
+    EXPECT_TRUE(balance.show);
+    EXPECT_EQ(balance.text,
+              QStringLiteral("Balance Point:\r\nBetween 25 to 35 inches\r\nAnd < Club Length."));
+    EXPECT_EQ(balance.widthTwips, 2000);
+    EXPECT_EQ(cellTip(SheetKind::MoiMatchingByLength, LengthCol::Hts, 1).text,
+              QStringLiteral("Hosel To Sole:\r\nBetween 2 to 8 inches"));
+    EXPECT_EQ(cellTip(SheetKind::AssembledClubMoi, AssembledCol::ClubLength, 1).text,
+              QStringLiteral("Club Length:\r\nBetween 25 to 50 inches\r\nAnd < Club Length."));
+    EXPECT_FALSE(cellTip(SheetKind::AssembledClubMoi, AssembledCol::WeightPort, 1).show);
+    EXPECT_FALSE(cellTip(SheetKind::MoiMatchingByLength, LengthCol::TipTrim, 1).show);
+}

@@ -1,0 +1,76 @@
+#include "documents/sheet_json.h"
+
+#include "support/qt_printers.h"
+
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+using namespace velorim;
+
+TEST(SheetJson, ReadsEveryFieldAsGiven) {
+    QString error;
+    const auto sheet = sheetFromJson(R"({"kind": "MoiMatchingByLength",
+        "header": {"clubSet": "Irons", "description": "two\nlines", "setRows": 3, "favoriteClub": "6",
+                   "favoriteClubMoi": " 2800 "},
+        "headless": {"headlessClubMoi": "700", "shaftLength": 44, "tipLength": "2", "tipWeight": null},
+        "rows": [["5", "2870"], ["6"]]})",
+                                     &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->kind(), SheetKind::MoiMatchingByLength);
+    EXPECT_EQ(sheet->rowCount(), 3);
+    EXPECT_EQ(sheet->header().description, QStringLiteral("two\nlines"));
+    EXPECT_EQ(sheet->header().favoriteClubMoi, QStringLiteral(" 2800 "));
+    EXPECT_EQ(sheet->headless().shaftLength, QStringLiteral("44"));
+    EXPECT_EQ(sheet->headless().tipWeight, QString());
+    EXPECT_EQ(sheet->cellText(2, 1), QStringLiteral("2870"));
+    EXPECT_EQ(sheet->cellText(12, 3), QString());
+}
+
+TEST(SheetJson, RowsDecideSetRowsWhenNotGiven) {
+    QString error;
+    EXPECT_EQ(sheetFromJson(R"({"kind": "AssembledClubMoi", "rows": [[], [], []]})", &error)->rowCount(), 3);
+    EXPECT_EQ(sheetFromJson(R"({"kind": "AssembledClubMoi"})", &error)->rowCount(), 1);
+}
+
+TEST(SheetJson, RefusesWhatIsNotASheet) {
+    const char* bad[] = {
+        "",
+        "{",
+        "[1, 2]",
+        R"({"kind": "Putters"})",
+        R"({"rows": []})",
+        R"({"kind": "AssembledClubMoi", "rows": [["1", "2", "3", "4", "5", "6"]]})", // more cells than
+                                                                                     // columns
+        R"({"kind": "AssembledClubMoi", "header": {"setRows": 0}})",
+        R"({"kind": "AssembledClubMoi", "header": {"setRows": 13}})",
+        R"({"kind": "AssembledClubMoi", "header": {"setRows": 2.5}})",
+        R"({"kind": "AssembledClubMoi", "header": {"setRows": "2"}})",
+        R"({"kind": "AssembledClubMoi", "header": {"setRows": 1}, "rows": [[], []]})",
+        R"({"kind": "AssembledClubMoi", "rows": [[],[],[],[],[],[],[],[],[],[],[],[],[]]})",
+        R"({"kind": "AssembledClubMoi", "rows": [[["nested"]]]})",
+        R"({"kind": "AssembledClubMoi", "rows": ["5"]})",
+        R"({"kind": "AssembledClubMoi", "rows": {}})",
+        R"({"kind": "AssembledClubMoi", "header": {"clubSet": {}}})",
+        R"({"kind": "AssembledClubMoi", "header": []})",
+    };
+    for (const char* json : bad) {
+        QString error;
+        EXPECT_FALSE(sheetFromJson(json, &error)) << json;
+        EXPECT_FALSE(error.isEmpty()) << json;
+        EXPECT_FALSE(error.contains(u'\n')) << json;
+    }
+}
+
+TEST(SheetJson, WritesWhatItReads) {
+    QString error;
+    const auto sheet = sheetFromJson(R"({"kind": "ComponentMoiMatching", "header": {"clubSet": "Wöods"},
+        "rows": [["1", "45", "35.5"]]})",
+                                     &error);
+    ASSERT_TRUE(sheet);
+    const QByteArray json = QJsonDocument(sheetToJson(*sheet)).toJson();
+    const auto again = sheetFromJson(json, &error);
+    ASSERT_TRUE(again) << error.toStdString();
+    EXPECT_EQ(again->kind(), sheet->kind());
+    EXPECT_EQ(again->data(), sheet->data());
+    EXPECT_FALSE(sheetToJson(*sheet).contains(u"headless"));
+}

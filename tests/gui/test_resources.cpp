@@ -1,0 +1,258 @@
+// The help pages and pictures compiled into the program: the help opens at its contents page, the
+// pictures have the sizes the windows expect, every link and picture of a page lands on a resource
+// (and anchor) that exists, and the help quotes the program's messages, cell tips and column headers
+// word for word.
+#include "calc/input_rules.h"
+#include "calc/messages.h"
+#include "model/columns.h"
+#include "model/sheet_kind.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QQueue>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <map>
+
+// The GUI library is static, so its resources are linked in only when someone asks for them.
+static void initResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(help);
+        Q_INIT_RESOURCE(velorim);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+const QString contentsPage = QStringLiteral("qrc:/help/Q583916.html");
+const QString webSite = QStringLiteral("https://velorim.example/");
+
+struct HelpPage {
+    QString title;
+    QString plainText;
+    QSet<QString> anchors;
+    QStringList links;
+    QStringList images;
+};
+
+QString resourcePath(const QUrl& url) {
+    return QLatin1Char(':') + url.path();
+}
+
+HelpPage loadPage(const QUrl& url) {
+    HelpPage page;
+    QFile file(resourcePath(url));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot open " << url.toString().toStdString();
+        return page;
+    }
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    page.title = document.metaInformation(QTextDocument::DocumentTitle);
+    page.plainText = document.toPlainText();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            for (const QString& name : format.anchorNames())
+                page.anchors.insert(name);
+            if (format.isAnchor() && !format.anchorHref().isEmpty())
+                page.links.append(format.anchorHref());
+            if (format.isImageFormat())
+                page.images.append(format.toImageFormat().name());
+        }
+    }
+    return page;
+}
+
+// Every help page in the resources, by its qrc: address.
+std::map<QString, HelpPage> allHelpPages() {
+    std::map<QString, HelpPage> pages;
+    const QStringList names =
+        QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
+    for (const QString& name : names) {
+        const QUrl url(QStringLiteral("qrc:/help/") + name);
+        pages.emplace(url.toString(), loadPage(url));
+    }
+    return pages;
+}
+
+QString collapsedWhitespace(QString text) {
+    text.replace(QChar::LineSeparator, QLatin1Char(' '));
+    return text.simplified();
+}
+
+// The text of a help page as the viewer shows it, with every run of blanks and line breaks made one blank.
+QString helpText(const QString& page) {
+    return collapsedWhitespace(loadPage(QUrl(QStringLiteral("qrc:/help/") + page)).plainText);
+}
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override { initResources(); }
+};
+
+TEST_F(ResourcesTest, HelpOpensAtTheContentsPageAndFollowsItsLinks) {
+    ASSERT_TRUE(QFile::exists(QStringLiteral(":/help/Q583916.html")));
+    QTextBrowser browser;
+    browser.setSource(QUrl(contentsPage));
+    EXPECT_EQ(browser.documentTitle().toStdString(), "Velorim System Help - Velorim System");
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Product ID")));
+
+    // What a click on a relative link does.
+    browser.setSource(browser.source().resolved(QUrl(QStringLiteral("examples.html#length"))));
+    EXPECT_EQ(browser.source().toString().toStdString(), "qrc:/help/examples.html#length");
+    EXPECT_EQ(browser.documentTitle().toStdString(), "Worked examples - Velorim System");
+}
+
+TEST_F(ResourcesTest, PicturesLoadAtTheirSizes) {
+    const struct {
+        const char* path;
+        int width;
+        int height;
+    } cases[] = {
+        {":/resources/product.png", 300, 88}, // the splash picture box, 4500 x 1320 twips
+        {":/resources/pointer.png", 32, 32},  // the splash window's mouse pointer
+        {":/resources/velorim.png", 64, 64},  // the application icon
+        {":/resources/velorim-256.png", 256, 256},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QPixmap pixmap(QString::fromLatin1(c.path));
+        ASSERT_FALSE(pixmap.isNull());
+        EXPECT_EQ(pixmap.width(), c.width);
+        EXPECT_EQ(pixmap.height(), c.height);
+        EXPECT_TRUE(pixmap.hasAlphaChannel());
+    }
+}
+
+TEST_F(ResourcesTest, EveryLinkLandsOnAnExistingPageAndAnchor) {
+    const auto pages = allHelpPages();
+    ASSERT_GE(pages.size(), 2u);
+    for (const auto& [address, page] : pages) {
+        SCOPED_TRACE(address.toStdString());
+        EXPECT_FALSE(page.title.isEmpty());
+        for (const QString& link : page.links) {
+            SCOPED_TRACE(link.toStdString());
+            const QUrl url(link);
+            if (!url.scheme().isEmpty()) {
+                // The only way out of the help is the product's web site.
+                EXPECT_EQ(link, webSite);
+                continue;
+            }
+            const QUrl target = QUrl(address).resolved(url);
+            QUrl targetPage = target;
+            targetPage.setFragment(QString());
+            const auto found = pages.find(targetPage.toString());
+            ASSERT_NE(found, pages.end()) << "no page " << targetPage.toString().toStdString();
+            if (target.hasFragment()) {
+                EXPECT_TRUE(found->second.anchors.contains(target.fragment()))
+                    << "no anchor " << target.fragment().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ResourcesTest, EveryPictureOfThePagesIsInTheResources) {
+    int pictures = 0;
+    for (const auto& [address, page] : allHelpPages()) {
+        for (const QString& image : page.images) {
+            SCOPED_TRACE(address.toStdString() + " shows " + image.toStdString());
+            const QUrl target = QUrl(address).resolved(QUrl(image));
+            EXPECT_EQ(target.scheme(), QStringLiteral("qrc"));
+            EXPECT_FALSE(QPixmap(resourcePath(target)).isNull());
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 0); // the contents page shows the product picture
+}
+
+TEST_F(ResourcesTest, EveryPageCanBeReachedFromTheContents) {
+    const auto pages = allHelpPages();
+    QSet<QString> reached{contentsPage};
+    QQueue<QString> toVisit;
+    toVisit.enqueue(contentsPage);
+    while (!toVisit.isEmpty()) {
+        const QString address = toVisit.dequeue();
+        const auto page = pages.find(address);
+        if (page == pages.end())
+            continue;
+        for (const QString& link : page->second.links) {
+            if (!QUrl(link).scheme().isEmpty())
+                continue;
+            QUrl target = QUrl(address).resolved(QUrl(link));
+            target.setFragment(QString());
+            if (!reached.contains(target.toString())) {
+                reached.insert(target.toString());
+                toVisit.enqueue(target.toString());
+            }
+        }
+    }
+    for (const auto& [address, page] : pages)
+        EXPECT_TRUE(reached.contains(address)) << address.toStdString();
+}
+
+TEST_F(ResourcesTest, HelpQuotesEveryCheckMessageWordForWord) {
+    const QString help = helpText(QStringLiteral("messages.html"));
+    QStringList messages = {
+        velorim::messages::favoriteMoiNotPositive(),
+        velorim::messages::parameterInputError(),
+        velorim::messages::weightPortIncorrect(2),
+    };
+    for (const velorim::CellRule& rule : velorim::cellRules())
+        messages.append(QString::fromLatin1(rule.message));
+    for (const velorim::HeadlessRule& rule : velorim::headlessRules())
+        messages.append(QString::fromLatin1(rule.message));
+    for (const QString& message : messages) {
+        const QString quoted = QLatin1Char('"') + collapsedWhitespace(message) + QLatin1Char('"');
+        EXPECT_TRUE(help.contains(quoted)) << quoted.toStdString();
+    }
+}
+
+TEST_F(ResourcesTest, HelpShowsEveryCellTip) {
+    const QString help = helpText(QStringLiteral("input-rules.html"));
+    for (const velorim::SheetKind kind : velorim::kAllSheetKinds) {
+        for (int column = 1; column <= velorim::columnCount(kind); ++column) {
+            const velorim::CellTip tip = velorim::cellTip(kind, column, 1);
+            if (tip.show) {
+                EXPECT_TRUE(help.contains(collapsedWhitespace(tip.text))) << tip.text.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ResourcesTest, EachSheetPageNamesEveryColumnOfItsSheet) {
+    const std::pair<velorim::SheetKind, QString> cases[] = {
+        {velorim::SheetKind::AssembledClubMoi, QStringLiteral("assembled-club-moi.html")},
+        {velorim::SheetKind::MoiMatchingByLength, QStringLiteral("moi-matching-by-length.html")},
+        {velorim::SheetKind::ComponentMoiMatching, QStringLiteral("component-moi-matching.html")},
+    };
+    for (const auto& [kind, page] : cases) {
+        const QString help = helpText(page);
+        for (const velorim::ColumnSpec& column : velorim::columnTable(kind)) {
+            const QString header = collapsedWhitespace(QString::fromLatin1(column.header));
+            EXPECT_TRUE(help.contains(header)) << page.toStdString() << ": " << header.toStdString();
+        }
+    }
+}
+
+TEST_F(ResourcesTest, HelpLinksToNoSiteButItsOwn) {
+    const QRegularExpression address(QStringLiteral("https?://[^\\s\"<>]+"));
+    for (const auto& [pageAddress, page] : allHelpPages()) {
+        QFile file(resourcePath(QUrl(pageAddress)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        for (auto match = address.globalMatch(html); match.hasNext();)
+            EXPECT_EQ(match.next().captured(), webSite) << pageAddress.toStdString();
+    }
+}
+
+} // namespace
