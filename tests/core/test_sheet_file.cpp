@@ -295,10 +295,11 @@ TEST_F(SheetFileTest, SavingRefusesWhatTheFileCannotHold) {
             sheet.setCellText(c.col, 1, c.text);
         const FileWriteResult result = WriteSheetFile(sheet, target);
         EXPECT_FALSE(result.ok) << c.text.left(20).toStdString();
-        if (c.expectedError)
+        if (c.expectedError) {
             EXPECT_EQ(result.error, QString::fromUtf8(c.expectedError));
-        else
+        } else {
             EXPECT_FALSE(result.error.isEmpty());
+        }
         EXPECT_EQ(readBytes(target), old);
     }
 }
