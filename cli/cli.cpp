@@ -3,6 +3,7 @@
 #include "calc/component_matching.h"
 #include "calc/length_matching.h"
 #include "calc/weight_matching.h"
+#include "documents/sheet_file.h"
 #include "documents/sheet_json.h"
 #include "model/columns.h"
 #include "ui/prompter.h"
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <memory>
 
@@ -43,6 +45,7 @@ enum class Format { Text, Json, Csv };
 struct Options {
     QString command;
     QString sheetPath;
+    QString outputPath; // convert only
     bool optimize = false;
     Format format = Format::Text;
 };
@@ -53,6 +56,15 @@ bool parseOptions(const QStringList& arguments, Options* options, QString* probl
         return false;
     }
     options->command = arguments.first();
+    if (options->command == u"convert") {
+        if (arguments.size() != 3 || arguments[1].startsWith(u"--") || arguments[2].startsWith(u"--")) {
+            *problem = QStringLiteral("convert takes an input and an output file");
+            return false;
+        }
+        options->sheetPath = arguments[1];
+        options->outputPath = arguments[2];
+        return true;
+    }
     if (options->command != u"show" && options->command != u"calculate") {
         *problem = QStringLiteral("unknown command '%1'").arg(options->command);
         return false;
@@ -99,7 +111,30 @@ bool parseOptions(const QStringList& arguments, Options* options, QString* probl
     return true;
 }
 
-std::unique_ptr<Worksheet> loadSheet(const QString& path, QString* error) {
+// The worksheet file kind a name stands for, told by its last three characters
+// as the program tells it.
+bool worksheetFileKind(const QString& path, SheetKind* kind) {
+    const QString type = path.right(3).toLower();
+    for (SheetKind k : kAllSheetKinds) {
+        if (type == fileType(k)) {
+            *kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads a worksheet file or a JSON sheet. The messages a worksheet file's
+// reader shows are kept in `prompter`; a failure is described in `error`.
+std::unique_ptr<Worksheet> loadSheet(const QString& path, RecordingPrompter& prompter, QString* error) {
+    SheetKind kind{};
+    if (worksheetFileKind(path, &kind)) {
+        auto sheet = std::make_unique<Worksheet>(kind);
+        if (LoadSheetFile(*sheet, path, prompter))
+            return sheet;
+        *error = QStringLiteral("%1: %2").arg(path, prompter.messages.join(QStringLiteral(" ")));
+        return nullptr;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
@@ -110,6 +145,30 @@ std::unique_ptr<Worksheet> loadSheet(const QString& path, QString* error) {
     if (!sheet)
         *error = QStringLiteral("%1: %2").arg(path, reason);
     return sheet;
+}
+
+// Writes the sheet as OUT's file type asks: a worksheet file of the sheet's own
+// kind, or a JSON sheet.
+bool writeSheet(const Worksheet& sheet, const QString& path, QString* error) {
+    SheetKind kind{};
+    if (worksheetFileKind(path, &kind)) {
+        if (kind != sheet.kind()) {
+            *error = QStringLiteral("%1: %2 sheets are saved as .%3, not .%4")
+                         .arg(path, kindName(sheet.kind()), fileType(sheet.kind()), fileType(kind));
+            return false;
+        }
+        const FileWriteResult written = WriteSheetFile(sheet, path);
+        if (!written.ok)
+            *error = QStringLiteral("%1: %2").arg(path, written.error);
+        return written.ok;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(sheetToJson(sheet)).toJson()) < 0 ||
+        !file.commit()) {
+        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 void calculate(Worksheet& sheet, bool optimize, Prompter& prompter) {
@@ -240,16 +299,23 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return UsageError;
     }
     QString error;
-    std::unique_ptr<Worksheet> sheet = loadSheet(options.sheetPath, &error);
+    RecordingPrompter prompter;
+    std::unique_ptr<Worksheet> sheet = loadSheet(options.sheetPath, prompter, &error);
     if (!sheet) {
         err << "velorim-cli: " << error << "\n";
         return InputError;
+    }
+    if (options.command == u"convert") {
+        if (!writeSheet(*sheet, options.outputPath, &error)) {
+            err << "velorim-cli: " << error << "\n";
+            return InputError;
+        }
+        return Ok;
     }
     if (options.optimize && sheet->kind() != SheetKind::MoiMatchingByLength) {
         err << "velorim-cli: --optimize works on MoiMatchingByLength sheets only\n" << kUsage;
         return UsageError;
     }
-    RecordingPrompter prompter;
     if (options.command == u"calculate")
         calculate(*sheet, options.optimize, prompter);
     switch (options.format) {

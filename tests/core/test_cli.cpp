@@ -154,3 +154,69 @@ TEST(Cli, ExitCodes) {
         }
     }
 }
+
+TEST(Cli, ConvertRoundTripsWorksheetFilesByteForByte) {
+    QTemporaryDir dir;
+    // (length_sheet.cm2 holds numbers with three decimals, which cells show with two.)
+    for (const char* name : {"worked_example.cm1", "component_sheet.cm3"}) {
+        const QString original = dataPath(QString::fromLatin1(name));
+        const QString json = dir.filePath(QStringLiteral("sheet.json"));
+        const QString again = dir.filePath(QStringLiteral("again.") + original.right(3));
+        EXPECT_EQ(runCli({"convert", original, json}).exitCode, 0) << name;
+        EXPECT_EQ(runCli({"convert", json, again}).exitCode, 0) << name;
+        QFile a(original), b(again);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(a.readAll(), b.readAll()) << name;
+    }
+    // A sheet shows numbers with two decimals, and a save stores what it shows:
+    // 2.625 (an exact tie) comes back as 2.62.
+    const QJsonObject length = runJson({"show", dataPath("length_sheet.cm2"), "--format", "json"});
+    EXPECT_EQ(cells(length, 2, 4, 5), (QStringList{"1.38", "2.62"}));
+    // The worked example as the sheet shows it after loading: 0.00 in row 1's weight port.
+    const QJsonObject shown = runJson({"show", dataPath("worked_example.cm1"), "--format", "json"});
+    EXPECT_EQ(cells(shown, 1, 1, 5), (QStringList{"5", "2790.00", "38.00", "0.00", ""}));
+    EXPECT_EQ(cells(shown, 2, 1, 5), (QStringList{"6", "2800.00", "37.50", "1.50", ""}));
+}
+
+TEST(Cli, WorksheetFilesCalculateAndFailCleanly) {
+    const QJsonObject calculated = runJson({"calculate", dataPath("worked_example.cm1"), "--format", "json"});
+    EXPECT_FALSE(cells(calculated, 1, 5, 5).first().isEmpty());
+
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, const QByteArray& content) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    struct Case {
+        QStringList arguments;
+        const char* stderrText;
+        QString notWritten; // a file that must not exist afterwards
+    };
+    const QString notNumbers =
+        write(QStringLiteral("words.json"), R"({"kind": "AssembledClubMoi", "rows": [["1", "heavy"]]})");
+    const Case cases[] = {
+        {{"show", write(QStringLiteral("short.cm2"), "\x01\x02")}, "File Type not Supported", {}},
+        {{"calculate", dir.filePath(QStringLiteral("missing.CM3"))}, "File not found!", {}},
+        {{"convert", notNumbers, dir.filePath(QStringLiteral("out.cm1"))},
+         "is not a number",
+         dir.filePath("out.cm1")},
+        {{"convert", dataPath("worked_example.cm1"), dir.filePath(QStringLiteral("out.cm2"))},
+         ".cm1, not .cm2",
+         dir.filePath("out.cm2")},
+        {{"convert", dataPath("worked_example.cm1"), dir.filePath(QStringLiteral("no/such/folder.json"))},
+         "cannot write",
+         {}},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.stderrText)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        if (!c.notWritten.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(c.notWritten));
+        }
+    }
+    EXPECT_EQ(runCli({"convert", dataPath("worked_example.cm1")}).exitCode, 2);
+}

@@ -1,0 +1,95 @@
+// Fuzz target of the worksheet file reader. The first byte picks the sheet kind
+// (mod 3), the rest is the file. VELORIM_FUZZ_KIND=cm1|cm2|cm3 fixes the kind
+// (the first byte is then still consumed), so a run can stay on one kind.
+//
+// Besides the sanitizers' findings, a file that loads must leave a sheet that
+// keeps its invariants, can be saved again (but for a .cm2 tip trim that is not
+// a number) and loads back to the same rows.
+#include "documents/sheet_file.h"
+#include "model/worksheet.h"
+#include "ui/prompter.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+using namespace velorim;
+
+namespace {
+
+class NullPrompter : public Prompter {
+public:
+    void message(const QString&) override {}
+    bool confirm(const QString&) override { return false; }
+};
+
+std::optional<SheetKind> g_fixedKind;
+
+void require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+// Every stored cell except the tip trim, which is saved as the text of its number.
+bool sameStoredData(const Worksheet& a, const Worksheet& b) {
+    if (a.header().clubSet != b.header().clubSet || a.header().description != b.header().description ||
+        a.header().favoriteClub != b.header().favoriteClub || a.setRows() != b.setRows() ||
+        a.rowCount() != b.rowCount())
+        return false;
+    for (int row = 1; row <= a.rowCount(); ++row) {
+        for (int col = 1; col <= a.columnCount(); ++col) {
+            if (a.kind() == SheetKind::MoiMatchingByLength && col == LengthCol::TipTrim)
+                continue;
+            if (a.cellText(col, row) != b.cellText(col, row))
+                return false;
+        }
+    }
+    return true;
+}
+
+void checkLoadedSheet(const Worksheet& sheet, NullPrompter& prompter) {
+    require(sheet.setRows() >= kMinSetRows && sheet.setRows() <= kMaxSetRows);
+    require(sheet.rowCount() == sheet.setRows());
+    for (const ClubRow& row : sheet.data().rows)
+        require(row.cells.size() == sheet.columnCount());
+
+    QByteArray record;
+    QString error;
+    if (!encodeSheetRecord(sheet, &record, &error)) {
+        require(sheet.kind() == SheetKind::MoiMatchingByLength);
+        return;
+    }
+    Worksheet again(sheet.kind());
+    require(loadSheetRecord(again, record, prompter));
+    require(sameStoredData(sheet, again));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (const char* kind = std::getenv("VELORIM_FUZZ_KIND")) {
+        for (SheetKind k : kAllSheetKinds)
+            if (fileType(k) == QString::fromLatin1(kind))
+                g_fixedKind = k;
+        if (!g_fixedKind)
+            std::abort();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const SheetKind kind = g_fixedKind ? *g_fixedKind : kAllSheetKinds[data[0] % 3];
+    const QByteArrayView file(data + 1, static_cast<qsizetype>(size - 1));
+
+    NullPrompter prompter;
+    Worksheet sheet(kind);
+    if (loadSheetRecord(sheet, file, prompter))
+        checkLoadedSheet(sheet, prompter);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the worksheet file reader's fuzz target with clang in build/fuzz and runs
+# it on each kind (.cm1, .cm2, .cm3) in turn. Exits non-zero on any finding; the
+# input that found it is left in fuzz-artifacts/.
+# Usage: scripts/fuzz.sh [SECONDS_PER_KIND (default 20)] [libFuzzer options...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-20}
+shift $(($# > 0 ? 1 : 0))
+
+build=build/fuzz
+CC=clang CXX=clang++ scripts/setup.sh "$build" -DVELORIM_FUZZ=ON -DVELORIM_TESTS=OFF -DVELORIM_GUI=OFF \
+    -DVELORIM_BENCH=OFF
+fuzz/prepare_corpus.sh "$build/corpus"
+mkdir -p fuzz-artifacts
+
+status=0
+for kind in cm1 cm2 cm3; do
+    echo "== $kind: $seconds s"
+    # One allocation above 1 MB is a finding: no input of a few kilobytes needs it.
+    VELORIM_FUZZ_KIND=$kind "$build/fuzz/fuzz_load_sheet_file" \
+        -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=1 -print_final_stats=1 \
+        -artifact_prefix="fuzz-artifacts/$kind-" "$@" "$build/corpus/$kind" || status=1
+done
+exit $status

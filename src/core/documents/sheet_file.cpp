@@ -1,0 +1,506 @@
+#include "documents/sheet_file.h"
+
+#include "documents/windows1252.h"
+#include "model/number_text.h"
+#include "ui/prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <array>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <span>
+
+namespace velorim {
+
+namespace {
+
+// How one stored column of a row record is kept in the file.
+enum class FieldType {
+    Number,     // float32
+    Text,       // the cell's text
+    NumberText, // a number cell kept as the text of its float32 (TipTrim)
+};
+
+struct RowField {
+    int column;
+    FieldType type;
+};
+
+constexpr int kMaxRowFields = 6;
+
+// Row records in file order.
+constexpr RowField kAssembledRow[] = {
+    {AssembledCol::ClubMoi, FieldType::Number},
+    {AssembledCol::ClubLength, FieldType::Number},
+    {AssembledCol::WeightPort, FieldType::Number},
+    {AssembledCol::ClubNo, FieldType::Text},
+};
+// Hts (column 5) is stored before Hsd (column 4).
+constexpr RowField kLengthRow[] = {
+    {LengthCol::ClubMoi, FieldType::Number}, {LengthCol::Hts, FieldType::Number},
+    {LengthCol::Hsd, FieldType::Number},     {LengthCol::HeadWeight, FieldType::Number},
+    {LengthCol::ClubNo, FieldType::Text},    {LengthCol::TipTrim, FieldType::NumberText},
+};
+constexpr RowField kComponentRow[] = {
+    {ComponentCol::ClubNo, FieldType::Text},         {ComponentCol::ClubLength, FieldType::Number},
+    {ComponentCol::BalancePoint, FieldType::Number}, {ComponentCol::ClubWeight, FieldType::Number},
+    {ComponentCol::ClubMoi, FieldType::Number},      {ComponentCol::WeightPort, FieldType::Number},
+};
+
+std::span<const RowField> rowLayout(SheetKind kind) {
+    switch (kind) {
+    case SheetKind::AssembledClubMoi:
+        return kAssembledRow;
+    case SheetKind::MoiMatchingByLength:
+        return kLengthRow;
+    case SheetKind::ComponentMoiMatching:
+        return kComponentRow;
+    }
+    return {};
+}
+
+// The fewest bytes a row record of the layout can take: texts of length 0.
+qsizetype minimumRowBytes(std::span<const RowField> layout) {
+    qsizetype bytes = 0;
+    for (const RowField& field : layout)
+        bytes += field.type == FieldType::Number ? 4 : 2;
+    return bytes;
+}
+
+// The headless-club boxes in file order.
+constexpr HeadlessField kHeadlessOrder[] = {HeadlessField::HeadlessClubMoi, HeadlessField::ShaftLength,
+                                            HeadlessField::TipWeight, HeadlessField::TipLength};
+
+constexpr qsizetype kMaxTextBytes = 32767;
+
+// One row record as read: numbers and texts by position in the layout.
+struct StoredRow {
+    std::array<float, kMaxRowFields> numbers{};
+    std::array<QString, kMaxRowFields> texts;
+};
+
+struct SheetRecord {
+    float favoriteClubMoi = 0;
+    QString favoriteClub;
+    int setRows = 0;
+    QString clubSet;
+    QString description;
+    std::array<float, 4> headless{}; // in kHeadlessOrder
+    QList<StoredRow> rows;           // the first elements, at most setRows of them
+};
+
+// ---- writing -------------------------------------------------------------
+
+class RecordWriter {
+public:
+    explicit RecordWriter(QByteArray* out) : m_out(out) {}
+
+    void float32(float value) { uint32(std::bit_cast<quint32>(value)); }
+    void int16(qint16 value) { append(qToLittleEndian(value)); }
+    void int32(qint32 value) { append(qToLittleEndian(value)); }
+    // False when the text is too long for its 16-bit byte count.
+    bool text(const QString& text) {
+        const QByteArray bytes = toWindows1252(text);
+        if (bytes.size() > kMaxTextBytes)
+            return false;
+        int16(static_cast<qint16>(bytes.size()));
+        m_out->append(bytes);
+        return true;
+    }
+
+private:
+    void uint32(quint32 value) { append(qToLittleEndian(value)); }
+    template <typename T> void append(T littleEndian) {
+        m_out->append(reinterpret_cast<const char*>(&littleEndian), sizeof littleEndian);
+    }
+    QByteArray* m_out;
+};
+
+// A float32 only holds finite values up to FLT_MAX; anything else cannot be saved.
+bool toFloat32(double value, float* out) {
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX))
+        return false;
+    *out = static_cast<float>(value);
+    return true;
+}
+
+QString columnName(const Worksheet& sheet, int col) {
+    return QString::fromLatin1(sheet.column(col).header).simplified();
+}
+
+QString notSavedBecause(const QString& reason) {
+    return reason + QStringLiteral(", so the sheet was not saved.");
+}
+
+QString cellError(const Worksheet& sheet, int col, int row, const QString& what) {
+    return notSavedBecause(QStringLiteral("The cell \"%1\" of row %2 %3")
+                               .arg(columnName(sheet, col), QString::number(row), what));
+}
+
+QString tooLongError(const QString& where) {
+    return notSavedBecause(
+        where + QStringLiteral(" holds more text than the file can keep (%1 bytes)").arg(kMaxTextBytes));
+}
+
+QString boxName(const char* label) {
+    return QStringLiteral("The %1 box").arg(QString::fromLatin1(label));
+}
+
+// Strict reading of a number cell; an empty cell is 0.
+bool cellNumber(const Worksheet& sheet, int col, int row, float* value, QString* error) {
+    const QString text = sheet.cellText(col, row);
+    if (text.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    double number = 0;
+    if (!parseWholeNumber(text, &number)) {
+        *error = cellError(sheet, col, row, QStringLiteral("is not a number"));
+        return false;
+    }
+    if (!toFloat32(number, value)) {
+        *error = cellError(sheet, col, row, QStringLiteral("holds a number too large for the file"));
+        return false;
+    }
+    return true;
+}
+
+// A header box read leniently: its leading number, 0 when there is none.
+bool boxNumber(const QString& text, const char* label, float* value, QString* error) {
+    if (!toFloat32(text.isEmpty() ? 0.0 : readNumber(text), value)) {
+        *error = notSavedBecause(boxName(label) + QStringLiteral(" holds a number too large for the file"));
+        return false;
+    }
+    return true;
+}
+
+bool writeRow(const Worksheet& sheet, int row, RecordWriter& out, QString* error) {
+    for (const RowField& field : rowLayout(sheet.kind())) {
+        switch (field.type) {
+        case FieldType::Text:
+            if (!out.text(sheet.cellText(field.column, row))) {
+                *error = tooLongError(QStringLiteral("The cell \"%1\" of row %2")
+                                          .arg(columnName(sheet, field.column), QString::number(row)));
+                return false;
+            }
+            break;
+        case FieldType::Number: {
+            float value = 0;
+            if (!cellNumber(sheet, field.column, row, &value, error))
+                return false;
+            out.float32(value);
+            break;
+        }
+        case FieldType::NumberText: {
+            float value = 0;
+            if (!cellNumber(sheet, field.column, row, &value, error))
+                return false;
+            out.text(sheet.cellText(field.column, row).isEmpty() ? QString() : float32Text(value));
+            break;
+        }
+        }
+    }
+    return true;
+}
+
+// ---- reading -------------------------------------------------------------
+
+// Reads fields from the front of the bytes; every read checks the bytes left first.
+class RecordReader {
+public:
+    explicit RecordReader(QByteArrayView bytes) : m_bytes(bytes) {}
+
+    qsizetype remaining() const { return m_bytes.size() - m_pos; }
+
+    bool float32(float* value) {
+        quint32 bits = 0;
+        if (!fixed(&bits))
+            return false;
+        *value = std::bit_cast<float>(bits);
+        return true;
+    }
+    bool int16(qint16* value) { return fixed(value); }
+    bool int32(qint32* value) { return fixed(value); }
+    bool text(QString* value) {
+        qsizetype length = 0;
+        if (!textLength(&length))
+            return false;
+        *value = fromWindows1252(m_bytes.sliced(m_pos, length));
+        m_pos += length;
+        return true;
+    }
+    bool skipText() {
+        qsizetype length = 0;
+        if (!textLength(&length))
+            return false;
+        m_pos += length;
+        return true;
+    }
+
+private:
+    template <typename T> bool fixed(T* value) {
+        if (remaining() < static_cast<qsizetype>(sizeof(T)))
+            return false;
+        T raw;
+        std::memcpy(&raw, m_bytes.data() + m_pos, sizeof raw);
+        *value = qFromLittleEndian(raw);
+        m_pos += sizeof raw;
+        return true;
+    }
+    bool textLength(qsizetype* length) {
+        qint16 count = 0;
+        if (!int16(&count) || count < 0 || count > remaining())
+            return false;
+        *length = count;
+        return true;
+    }
+
+    QByteArrayView m_bytes;
+    qsizetype m_pos = 0;
+};
+
+// The program never writes infinities or NaNs; a file holding one is not ours.
+bool finiteNumber(RecordReader& in, float* value) {
+    return in.float32(value) && std::isfinite(*value);
+}
+
+bool readRow(RecordReader& in, std::span<const RowField> layout, StoredRow* row) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const bool ok = layout[i].type == FieldType::Number ? finiteNumber(in, &row->numbers[i])
+                                                            : in.text(&row->texts[i]);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool skipRow(RecordReader& in, std::span<const RowField> layout) {
+    for (const RowField& field : layout) {
+        float number = 0;
+        const bool ok = field.type == FieldType::Number ? finiteNumber(in, &number) : in.skipText();
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// Parses a whole record without touching any sheet. Only the elements the sheet
+// will show are kept; the others are checked and skipped, so nothing is
+// allocated beyond the size of the texts kept.
+bool parseRecord(SheetKind kind, QByteArrayView bytes, SheetRecord* record) {
+    RecordReader in(bytes);
+    qint16 setRows = 0;
+    if (!finiteNumber(in, &record->favoriteClubMoi) || !in.text(&record->favoriteClub) || !in.int16(&setRows))
+        return false;
+    if (setRows < kMinSetRows || setRows > kMaxSetRows)
+        return false;
+    record->setRows = setRows;
+    if (!in.text(&record->clubSet) || !in.text(&record->description))
+        return false;
+    if (kind == SheetKind::MoiMatchingByLength) {
+        for (float& value : record->headless)
+            if (!finiteNumber(in, &value))
+                return false;
+    }
+
+    qint16 dimensions = 0;
+    qint32 count = 0;
+    qint32 lowerIndex = 0;
+    if (!in.int16(&dimensions) || !in.int32(&count) || !in.int32(&lowerIndex))
+        return false;
+    const std::span<const RowField> layout = rowLayout(kind);
+    if (dimensions != 1 || lowerIndex != 1 || count < 0 || count > in.remaining() / minimumRowBytes(layout))
+        return false;
+
+    const qint32 kept = qMin(count, static_cast<qint32>(record->setRows));
+    record->rows.resize(kept);
+    for (StoredRow& row : record->rows)
+        if (!readRow(in, layout, &row))
+            return false;
+    for (qint32 i = kept; i < count; ++i)
+        if (!skipRow(in, layout))
+            return false;
+    return true;
+}
+
+void fillRow(Worksheet& sheet, int row, const StoredRow& stored) {
+    const std::span<const RowField> layout = rowLayout(sheet.kind());
+    // The cells are filled from column 1 up, whatever the order in the file.
+    for (int col = 1; col <= sheet.columnCount(); ++col) {
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            if (layout[i].column != col)
+                continue;
+            if (layout[i].type == FieldType::Number)
+                sheet.setCellNumber(col, row, static_cast<double>(stored.numbers[i]));
+            else
+                sheet.setCellText(col, row, stored.texts[i]);
+        }
+    }
+}
+
+// Puts a parsed record into the sheet. Fails after filling the rows it has
+// when the record holds fewer elements than its set rows.
+bool applyRecord(Worksheet& sheet, const SheetRecord& record) {
+    sheet.setRowCount(0);
+    sheet.setRowCount(record.setRows);
+    for (int row = 1; row <= sheet.rowCount(); ++row) {
+        if (row > record.rows.size())
+            return false;
+        fillRow(sheet, row, record.rows[row - 1]);
+    }
+    sheet.setHeaderField(HeaderField::ClubSet, record.clubSet);
+    sheet.setHeaderField(HeaderField::Description, record.description);
+    sheet.setHeaderField(HeaderField::FavoriteClubMoi, float32Text(record.favoriteClubMoi));
+    sheet.selectSetRows(record.setRows);
+    if (sheet.kind() == SheetKind::MoiMatchingByLength) {
+        for (std::size_t i = 0; i < record.headless.size(); ++i)
+            sheet.setHeadlessField(kHeadlessOrder[i], float32Text(record.headless[i]));
+    }
+    sheet.setHeaderField(HeaderField::FavoriteClub, record.favoriteClub);
+    return true;
+}
+
+} // namespace
+
+QString fileNotFoundMessage() {
+    return QStringLiteral("File not found!");
+}
+
+QString fileTypeNotSupportedMessage() {
+    return QStringLiteral("File Type not Supported");
+}
+
+bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* error) {
+    const int setRows = sheet.setRows();
+    if (setRows < kMinSetRows || setRows > kMaxSetRows) {
+        *error = notSavedBecause(
+            QStringLiteral("The Set Rows choice is not between %1 and %2").arg(kMinSetRows).arg(kMaxSetRows));
+        return false;
+    }
+
+    // The rows are converted first, then the header boxes.
+    QByteArray rows;
+    RecordWriter rowsOut(&rows);
+    for (int row = 1; row <= sheet.rowCount(); ++row) {
+        if (row > setRows) {
+            *error = notSavedBecause(QStringLiteral("The sheet has more rows than its Set Rows choice"));
+            return false;
+        }
+        if (!writeRow(sheet, row, rowsOut, error))
+            return false;
+    }
+    // Rows the sheet does not have (never while it follows its Set Rows choice)
+    // are stored empty.
+    for (int row = sheet.rowCount() + 1; row <= setRows; ++row) {
+        for (const RowField& field : rowLayout(sheet.kind())) {
+            if (field.type == FieldType::Number)
+                rowsOut.float32(0);
+            else
+                rowsOut.text(QString());
+        }
+    }
+
+    const SetHeader& header = sheet.header();
+    QByteArray bytes;
+    RecordWriter out(&bytes);
+    float favoriteMoi = 0;
+    if (!boxNumber(header.favoriteClubMoi, "Favorite Club MOI", &favoriteMoi, error))
+        return false;
+    out.float32(favoriteMoi);
+    if (!out.text(header.favoriteClub)) {
+        *error = tooLongError(boxName("Favorite Club"));
+        return false;
+    }
+    out.int16(static_cast<qint16>(setRows));
+    if (!out.text(header.clubSet)) {
+        *error = tooLongError(boxName("Club Set"));
+        return false;
+    }
+    if (!out.text(header.description)) {
+        *error = tooLongError(boxName("Description"));
+        return false;
+    }
+    if (sheet.kind() == SheetKind::MoiMatchingByLength) {
+        static constexpr const char* kLabels[] = {"Headless Club MOI", "Shaft Length", "Tip Weight",
+                                                  "Tip Length"};
+        for (std::size_t i = 0; i < std::size(kHeadlessOrder); ++i) {
+            float value = 0;
+            if (!boxNumber(sheet.headlessField(kHeadlessOrder[i]), kLabels[i], &value, error))
+                return false;
+            out.float32(value);
+        }
+    }
+
+    out.int16(1);
+    out.int32(setRows);
+    out.int32(1);
+    bytes.append(rows);
+    *record = bytes;
+    return true;
+}
+
+FileWriteResult WriteSheetFile(const Worksheet& sheet, const QString& path) {
+    QByteArray record;
+    QString error;
+    if (!encodeSheetRecord(sheet, &record, &error))
+        return {false, error};
+
+    // The record goes to a new file beside the old one, which it replaces only
+    // once it is completely written.
+    QSaveFile file(path);
+    const auto failed = [&path, &file] {
+        return FileWriteResult{false, QStringLiteral("The file %1 could not be written: %2.")
+                                          .arg(QDir::toNativeSeparators(path), file.errorString())};
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed();
+    // QSaveFile::commit() overlooks a short write while flushing its buffer (a
+    // full disk), so the buffer is flushed and checked here. An uncommitted
+    // file is removed when it goes out of scope.
+    if (file.write(record) != record.size() || !file.flush())
+        return failed();
+    if (!file.commit())
+        return failed();
+    return {true, QString()};
+}
+
+bool loadSheetRecord(Worksheet& sheet, QByteArrayView bytes, Prompter& prompter) {
+    SheetRecord record;
+    if (!parseRecord(sheet.kind(), bytes, &record) || !applyRecord(sheet, record)) {
+        prompter.message(fileTypeNotSupportedMessage());
+        return false;
+    }
+    return true;
+}
+
+bool LoadSheetFile(Worksheet& sheet, const QString& path, Prompter& prompter) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || path.contains(QChar(u'\0')) || !info.exists()) {
+        prompter.message(fileNotFoundMessage());
+        return false;
+    }
+    // Only a plain file has an end; a device or a pipe could be read forever.
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        prompter.message(fileTypeNotSupportedMessage());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (readFailed) {
+        prompter.message(fileTypeNotSupportedMessage());
+        return false;
+    }
+    return loadSheetRecord(sheet, bytes, prompter);
+}
+
+} // namespace velorim

@@ -1,0 +1,332 @@
+#include "documents/document_controller.h"
+
+#include "documents/sheet_file.h"
+#include "model/worksheet.h"
+#include "settings/settings_store.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_prompter.h"
+#include "support/test_paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velorim;
+using velorim::test::FakeFileDialogs;
+using velorim::test::FakePrompter;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+class DocumentControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("files")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("program")));
+    }
+
+    QString file(const QString& name) const { return dir.filePath(QStringLiteral("files/") + name); }
+    QString filesFolder() const { return dir.filePath(QStringLiteral("files")); }
+    QString programFolder() const { return dir.filePath(QStringLiteral("program")); }
+
+    Worksheet& sheet(SheetKind kind) { return *sheets[static_cast<std::size_t>(kind)]; }
+    QString lastPath() const {
+        return settings
+            .ReadSetting(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"), QStringLiteral("LastPath"),
+                         QStringLiteral("<none>"))
+            .value;
+    }
+    // A file of the kind holding one row whose club number is `clubNo`.
+    void makeFile(SheetKind kind, const QString& path, const QString& clubNo) {
+        Worksheet source(kind);
+        source.setCellText(1, 1, clubNo);
+        ASSERT_TRUE(WriteSheetFile(source, path).ok);
+    }
+    void choose(const QString& path) { dialogs.results.append(FakeFileDialogs::chosen(path)); }
+    void cancelIn(const QString& folder) { dialogs.results.append({QString(), QString(), folder}); }
+
+    QTemporaryDir dir;
+    std::array<std::unique_ptr<Worksheet>, 3> sheets{
+        std::make_unique<Worksheet>(SheetKind::AssembledClubMoi),
+        std::make_unique<Worksheet>(SheetKind::MoiMatchingByLength),
+        std::make_unique<Worksheet>(SheetKind::ComponentMoiMatching)};
+    FakeFileDialogs dialogs;
+    FakePrompter prompter;
+    SettingsStore settings{dir.filePath(QStringLiteral("settings"))};
+    DocumentController controller{
+        {sheets[0].get(), sheets[1].get(), sheets[2].get()}, dialogs, prompter, settings, programFolder()};
+};
+
+} // namespace
+
+TEST_F(DocumentControllerTest, DialogsCarryEachSheetsFilterAndExtension) {
+    struct Case {
+        SheetKind kind;
+        const char* openFilter;
+        const char* saveFilter;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {SheetKind::AssembledClubMoi, "Mass Adjustment Datas(*.cm1)|*.cm1",
+         "Mass Adjustment Datas(*.cm1)|*.cm1", "cm1"},
+        {SheetKind::MoiMatchingByLength, "Trim Adjustment Datas(*.cm2)|*.cm2",
+         "Trim Adjustment Datas(*.cm2)|*.cm2", "cm2"},
+        {SheetKind::ComponentMoiMatching, "BP MOI(*.cm3)|*.cm3", "BP MOI Datas(*.cm3)|*.cm3", "cm3"},
+    };
+    for (const Case& c : cases) {
+        dialogs.openRequests.clear();
+        dialogs.saveRequests.clear();
+        controller.Open(c.kind);
+        controller.SaveSheetAs(c.kind);
+        ASSERT_EQ(dialogs.openRequests.size(), 1);
+        ASSERT_EQ(dialogs.saveRequests.size(), 1);
+        EXPECT_EQ(dialogs.openRequests[0].filter, QString::fromLatin1(c.openFilter));
+        EXPECT_EQ(dialogs.openRequests[0].defaultExtension, QString());
+        EXPECT_EQ(dialogs.saveRequests[0].filter, QString::fromLatin1(c.saveFilter));
+        EXPECT_EQ(dialogs.saveRequests[0].defaultExtension, QString::fromLatin1(c.extension));
+    }
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+TEST_F(DocumentControllerTest, DialogsStartInTheProgramFolderThenInTheLastOneUsed) {
+    cancelIn(filesFolder());
+    controller.Open(SheetKind::AssembledClubMoi);
+    EXPECT_EQ(dialogs.openRequests.at(0).startFolder, programFolder());
+    // A cancelled dialog still leaves its folder behind for the next one, on any sheet.
+    EXPECT_EQ(lastPath(), filesFolder());
+
+    cancelIn(dir.path());
+    controller.SaveSheetAs(SheetKind::ComponentMoiMatching);
+    EXPECT_EQ(dialogs.saveRequests.at(0).startFolder, filesFolder());
+    EXPECT_EQ(lastPath(), dir.path());
+
+    controller.Open(SheetKind::MoiMatchingByLength);
+    EXPECT_EQ(dialogs.openRequests.at(1).startFolder, dir.path());
+}
+
+TEST_F(DocumentControllerTest, OpenRecordsTheFileAndTheTitleFollowsTheSheet) {
+    makeFile(SheetKind::AssembledClubMoi, file(QStringLiteral("a.cm1")), QStringLiteral("7"));
+    EXPECT_EQ(controller.windowTitle(SheetKind::AssembledClubMoi), QStringLiteral("Velorim"));
+
+    choose(file(QStringLiteral("a.cm1")));
+    controller.Open(SheetKind::AssembledClubMoi);
+
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(sheet(SheetKind::AssembledClubMoi).cellText(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QStringLiteral("a.cm1"));
+    EXPECT_EQ(controller.filePath(SheetKind::AssembledClubMoi), file(QStringLiteral("a.cm1")));
+    EXPECT_EQ(controller.windowTitle(SheetKind::AssembledClubMoi), QStringLiteral("Velorim - a.cm1"));
+    EXPECT_EQ(controller.windowTitle(SheetKind::MoiMatchingByLength), QStringLiteral("Velorim"));
+    EXPECT_EQ(controller.fileName(SheetKind::MoiMatchingByLength), QString());
+    EXPECT_EQ(lastPath(), filesFolder());
+}
+
+TEST_F(DocumentControllerTest, TheTypeIsTheLastThreeCharactersInAnyCase) {
+    makeFile(SheetKind::AssembledClubMoi, file(QStringLiteral("CAPS.CM1")), QStringLiteral("9"));
+    choose(file(QStringLiteral("CAPS.CM1")));
+    controller.Open(SheetKind::AssembledClubMoi);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QStringLiteral("CAPS.CM1"));
+}
+
+TEST_F(DocumentControllerTest, OpenRefusesAnotherSheetsFile) {
+    makeFile(SheetKind::MoiMatchingByLength, file(QStringLiteral("b.cm2")), QStringLiteral("2"));
+    const SheetData before = sheet(SheetKind::AssembledClubMoi).data();
+    choose(file(QStringLiteral("b.cm2")));
+    controller.Open(SheetKind::AssembledClubMoi);
+    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("The file type is not correct!")});
+    EXPECT_EQ(sheet(SheetKind::AssembledClubMoi).data(), before);
+    EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QString());
+    EXPECT_EQ(lastPath(), filesFolder());
+}
+
+TEST_F(DocumentControllerTest, AFailedLoadKeepsTheDocumentState) {
+    makeFile(SheetKind::AssembledClubMoi, file(QStringLiteral("a.cm1")), QStringLiteral("7"));
+    choose(file(QStringLiteral("a.cm1")));
+    controller.Open(SheetKind::AssembledClubMoi);
+
+    QFile broken(file(QStringLiteral("broken.cm1")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(readBytes(file(QStringLiteral("a.cm1"))).left(20));
+    broken.close();
+    struct Case {
+        QString name;
+        const char* message;
+    };
+    const Case cases[] = {{QStringLiteral("broken.cm1"), "File Type not Supported"},
+                          {QStringLiteral("missing.cm1"), "File not found!"}};
+    for (const Case& c : cases) {
+        prompter.messages.clear();
+        const SheetData before = sheet(SheetKind::AssembledClubMoi).data();
+        choose(file(c.name));
+        controller.Open(SheetKind::AssembledClubMoi);
+        EXPECT_EQ(prompter.messages, QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(sheet(SheetKind::AssembledClubMoi).data(), before);
+        EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QStringLiteral("a.cm1"));
+        EXPECT_EQ(controller.filePath(SheetKind::AssembledClubMoi), file(QStringLiteral("a.cm1")));
+        EXPECT_EQ(controller.windowTitle(SheetKind::AssembledClubMoi), QStringLiteral("Velorim - a.cm1"));
+    }
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("missing.cm1"))));
+}
+
+TEST_F(DocumentControllerTest, SaveWithoutAnOpenedFileAsksForOneEveryTime) {
+    Worksheet& length = sheet(SheetKind::MoiMatchingByLength);
+    length.setCellText(1, 1, QStringLiteral("first"));
+    choose(file(QStringLiteral("new.cm2")));
+    controller.SaveSheet(SheetKind::MoiMatchingByLength);
+    ASSERT_EQ(dialogs.saveRequests.size(), 1);
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("new.cm2"))));
+    // Save As leaves the document state alone.
+    EXPECT_EQ(controller.fileName(SheetKind::MoiMatchingByLength), QString());
+    EXPECT_EQ(controller.windowTitle(SheetKind::MoiMatchingByLength), QStringLiteral("Velorim"));
+
+    controller.SaveSheet(SheetKind::MoiMatchingByLength);
+    EXPECT_EQ(dialogs.saveRequests.size(), 2);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+TEST_F(DocumentControllerTest, SaveGoesToTheFileLastOpenedEvenAfterSaveAs) {
+    makeFile(SheetKind::AssembledClubMoi, file(QStringLiteral("a.cm1")), QStringLiteral("7"));
+    choose(file(QStringLiteral("a.cm1")));
+    controller.Open(SheetKind::AssembledClubMoi);
+    choose(file(QStringLiteral("b.cm1")));
+    controller.SaveSheetAs(SheetKind::AssembledClubMoi);
+    const QByteArray savedAsB = readBytes(file(QStringLiteral("b.cm1")));
+
+    sheet(SheetKind::AssembledClubMoi).setCellText(1, 1, QStringLiteral("8"));
+    controller.SaveSheet(SheetKind::AssembledClubMoi);
+
+    EXPECT_EQ(dialogs.saveRequests.size(), 1);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(readBytes(file(QStringLiteral("b.cm1"))), savedAsB);
+    Worksheet reread(SheetKind::AssembledClubMoi);
+    ASSERT_TRUE(LoadSheetFile(reread, file(QStringLiteral("a.cm1")), prompter));
+    EXPECT_EQ(reread.cellText(1, 1), QStringLiteral("8"));
+    EXPECT_EQ(controller.windowTitle(SheetKind::AssembledClubMoi), QStringLiteral("Velorim - a.cm1"));
+}
+
+TEST_F(DocumentControllerTest, SaveAsRefusesAnotherType) {
+    choose(file(QStringLiteral("wrong.cm1")));
+    controller.SaveSheetAs(SheetKind::ComponentMoiMatching);
+    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("The file type is not support!")});
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("wrong.cm1"))));
+    EXPECT_EQ(lastPath(), filesFolder());
+}
+
+TEST_F(DocumentControllerTest, NewAnsweredNoChangesNothing) {
+    Worksheet& assembled = sheet(SheetKind::AssembledClubMoi);
+    assembled.selectSetRows(2);
+    assembled.setCellText(2, 2, QStringLiteral("2800"));
+    assembled.setHeaderField(HeaderField::ClubSet, QStringLiteral("Irons"));
+    const SheetData before = assembled.data();
+    prompter.answers = {false};
+    controller.New(SheetKind::AssembledClubMoi);
+    EXPECT_EQ(prompter.messages,
+              QStringList{QStringLiteral(
+                  "This will erase all the datas for the 'MOI Matching by Weight', continue?")});
+    EXPECT_EQ(assembled.data(), before);
+}
+
+TEST_F(DocumentControllerTest, NewAnsweredYesLeavesOneEmptyRowAndTheHeadlessData) {
+    Worksheet& length = sheet(SheetKind::MoiMatchingByLength);
+    length.setHeaderField(HeaderField::ClubSet, QStringLiteral("Irons"));
+    length.setHeaderField(HeaderField::Description, QStringLiteral("notes"));
+    length.setHeaderField(HeaderField::FavoriteClub, QStringLiteral("6"));
+    length.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
+    length.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("45"));
+    length.selectSetRows(4);
+    for (int col = 1; col <= length.columnCount(); ++col)
+        length.setCellText(col, 1, QStringLiteral("1"));
+    const HeadlessClubData headless = length.headless();
+
+    prompter.answers = {true};
+    controller.New(SheetKind::MoiMatchingByLength);
+
+    EXPECT_EQ(prompter.messages,
+              QStringList{QStringLiteral(
+                  "This will erase all the datas for the 'MOI Matching by Length', continue?")});
+    EXPECT_EQ(length.header(), SetHeader{});
+    EXPECT_EQ(length.setRows(), 1);
+    ASSERT_EQ(length.rowCount(), 1);
+    EXPECT_EQ(length.data().rows[0].cells, QStringList(length.columnCount(), QString()));
+    EXPECT_EQ(length.headless(), headless);
+}
+
+TEST_F(DocumentControllerTest, NewThenSaveEmptiesTheOpenedFileWithoutAQuestion) {
+    Worksheet source(SheetKind::ComponentMoiMatching);
+    source.selectSetRows(3);
+    source.setCellText(1, 2, QStringLiteral("PW"));
+    ASSERT_TRUE(WriteSheetFile(source, file(QStringLiteral("c.cm3"))).ok);
+    choose(file(QStringLiteral("c.cm3")));
+    controller.Open(SheetKind::ComponentMoiMatching);
+
+    prompter.answers = {true};
+    controller.New(SheetKind::ComponentMoiMatching);
+    controller.SaveSheet(SheetKind::ComponentMoiMatching);
+
+    EXPECT_EQ(prompter.messages,
+              QStringList{QStringLiteral(
+                  "This will erase all the datas for the 'Swing Weight Calculation', continue?")});
+    EXPECT_TRUE(dialogs.saveRequests.isEmpty());
+    EXPECT_EQ(controller.fileName(SheetKind::ComponentMoiMatching), QStringLiteral("c.cm3"));
+    Worksheet reread(SheetKind::ComponentMoiMatching);
+    ASSERT_TRUE(LoadSheetFile(reread, file(QStringLiteral("c.cm3")), prompter));
+    EXPECT_EQ(reread.setRows(), 1);
+    EXPECT_EQ(reread.cellText(1, 1), QString());
+}
+
+TEST_F(DocumentControllerTest, AFailedSaveAsIsShownAndForgetsTheFolder) {
+    cancelIn(filesFolder());
+    controller.SaveSheetAs(SheetKind::AssembledClubMoi);
+    ASSERT_EQ(lastPath(), filesFolder());
+
+    const QString gone = dir.filePath(QStringLiteral("gone/x.cm1"));
+    dialogs.results.append({gone, QStringLiteral("x.cm1"), dir.filePath(QStringLiteral("gone"))});
+    controller.SaveSheetAs(SheetKind::AssembledClubMoi);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(
+        prompter.messages[0].startsWith(QStringLiteral("The file ") + QDir::toNativeSeparators(gone)));
+    EXPECT_EQ(lastPath(), filesFolder());
+}
+
+TEST_F(DocumentControllerTest, AFailedSaveIsShown) {
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("moved"))));
+    const QString opened = dir.filePath(QStringLiteral("moved/a.cm1"));
+    makeFile(SheetKind::AssembledClubMoi, opened, QStringLiteral("1"));
+    choose(opened);
+    controller.Open(SheetKind::AssembledClubMoi);
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("moved"))).removeRecursively());
+
+    controller.SaveSheet(SheetKind::AssembledClubMoi);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].contains(QStringLiteral("could not be written")));
+
+    prompter.messages.clear();
+    sheet(SheetKind::AssembledClubMoi).setCellText(2, 1, QStringLiteral("heavy"));
+    choose(file(QStringLiteral("other.cm1")));
+    controller.SaveSheetAs(SheetKind::AssembledClubMoi);
+    EXPECT_EQ(prompter.messages,
+              QStringList{QStringLiteral(
+                  "The cell \"Club MOI (kg-cm^2)\" of row 1 is not a number, so the sheet was not saved.")});
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("other.cm1"))));
+}
+
+TEST_F(DocumentControllerTest, ASettingThatCannotBeWrittenIsShown) {
+    QFile blocker(dir.filePath(QStringLiteral("settings")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    cancelIn(filesFolder());
+    controller.Open(SheetKind::AssembledClubMoi);
+    EXPECT_EQ(dialogs.openRequests.at(0).startFolder, programFolder());
+    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("Could not open/create registry section")});
+}
