@@ -358,6 +358,14 @@ TEST_F(FrmMainTest, AClickThatLeavesABadHeadlessBoxDoesNotAct) {
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(child<QLineEdit>("tab1TipLength")->text(), "1");
 
+    // So is leaving the page with the keyboard.
+    typeInto("tab1TipLength", QStringLiteral("9"));
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>("tab1TipLength")->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("tab1TipLength"));
+
     // With a good value the same click calculates (tip length 1 here).
     QCoreApplication::processEvents();
     prompter.messages.clear();

@@ -49,6 +49,14 @@ TEST_F(FrmSplashTest, ShowsTitleProductAndVersion) {
     EXPECT_FALSE(label(splash, "lblWarning")->text().isEmpty());
     EXPECT_EQ(splash.size(), QSize(492, 283));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+
+    // The product picture, and the pointer of our own over the frame, picture and link only.
+    EXPECT_FALSE(label(splash, "Picture1")->pixmap().isNull());
+    for (const char* name : {"Frame1", "Picture1", "Label1"})
+        EXPECT_EQ(splash.findChild<QWidget*>(QString::fromLatin1(name))->cursor().shape(), Qt::BitmapCursor)
+            << name;
+    for (const char* name : {"lblProductName", "Label2", "Label3", "lblWarning"})
+        EXPECT_EQ(label(splash, name)->cursor().shape(), Qt::ArrowCursor) << name;
 }
 
 TEST_F(FrmSplashTest, ClosesOnTheFiftyFirstTickAndShowsTheMainWindowIfNotLoaded) {

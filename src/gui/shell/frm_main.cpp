@@ -455,10 +455,17 @@ bool frmMain::checkHeadlessBox(QLineEdit* box) {
     const bool accepted = validateHeadlessField(sheet, field, m_prompter);
     if (!accepted) {
         box->setText(sheet.headlessField(field));
-        if (!box->isVisible())
-            SSTab1->setCurrentIndex(tabIndex(SheetKind::MoiMatchingByLength));
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
+        if (box->isVisible()) {
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+        } else {
+            // The page is being switched away (Ctrl+Tab): come back once it is done.
+            QTimer::singleShot(0, box, [this, box] {
+                SSTab1->setCurrentIndex(tabIndex(SheetKind::MoiMatchingByLength));
+                box->setFocus(Qt::OtherFocusReason);
+                box->selectAll();
+            });
+        }
         m_headlessRefused = true;
         // Only the event that is being handled now is refused.
         QTimer::singleShot(0, this, [this] { m_headlessRefused = false; });
