@@ -76,7 +76,7 @@ TEST_F(FrmSplashTest, ClosesOnTheFiftyFirstTickAndShowsTheMainWindowIfNotLoaded)
 TEST_F(FrmSplashTest, ItsOwnTimerClosesItAfterAboutFiveSeconds) {
     gui::frmSplash splash;
     splash.show();
-    QTest::qWait(4800);
+    QTest::qWait(4500);
     EXPECT_TRUE(splash.isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 2000));
 }

@@ -106,6 +106,7 @@ frmSplash::frmSplash(frmMain* mainWindow, QWidget* parent) : QDialog(parent), m_
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTickMs);
+    Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     Timer1->start();
 
