@@ -2,6 +2,7 @@
 // calculations of each tab, the headless boxes, document commands and title.
 #include "main_window_fixture.h"
 
+#include "printing/preview_zoom.h"
 #include "shell/help_viewer.h"
 #include "shell/message_box_prompter.h"
 #include "support/sheet_fill.h"
@@ -504,4 +505,14 @@ TEST(FrmMainWithMessageBoxes, ABadHeadlessBoxStopsTheCalculateClick) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(shown.size(), 1);
     EXPECT_NE(sheet.cellText(LengthCol::AdjustedMoi, 1), "");
+}
+
+TEST_F(FrmMainTest, LoadingGivesThePrintPreviewItsStartZoom) {
+    // A zoom chosen earlier in the run is put back to "Page Height" when a main window loads.
+    previewZoomIndex = 2;
+    gui::frmMain another(prompter, dialogs, *settings, folder.path());
+    another.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&another));
+    EXPECT_TRUE(another.blFormLoaded);
+    EXPECT_EQ(previewZoomIndex, kPageHeightZoomIndex);
 }

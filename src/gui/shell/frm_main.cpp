@@ -6,6 +6,7 @@
 #include "calc/weight_matching.h"
 #include "model/number_text.h"
 #include "model/twips.h"
+#include "printing/preview_zoom.h"
 #include "shell/frm_splash.h"
 #include "shell/help_viewer.h"
 #include "shell/shell_fonts.h"
@@ -393,6 +394,7 @@ void frmMain::Form_Load() {
         Clubs_Click(kind, 0);
     }
     blFormLoaded = true;
+    previewZoomIndex = kPageHeightZoomIndex;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
