@@ -5,6 +5,7 @@
 #include "settings/settings_store.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
+#include "support/test_files.h"
 #include "support/test_paths.h"
 
 #include <QDir>
@@ -17,15 +18,9 @@
 using namespace velorim;
 using velorim::test::FakeFileDialogs;
 using velorim::test::FakePrompter;
+using velorim::test::readBytes;
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 class DocumentControllerTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "support/fake_prompter.h"
+#include "support/test_files.h"
 #include "support/test_paths.h"
 
 #include <QDir>
@@ -17,20 +18,10 @@
 using namespace velorim;
 using velorim::test::dataPath;
 using velorim::test::FakePrompter;
+using velorim::test::readBytes;
+using velorim::test::writeBytes;
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 void setRow(Worksheet& sheet, int row, const QStringList& cells) {
     for (int col = 1; col <= cells.size(); ++col)

@@ -60,39 +60,47 @@ void Worksheet::setCellNumber(int col, int row, double value, Precision precisio
     setCellText(col, row, numberTextFor(column(col), value, precision));
 }
 
-QString Worksheet::headerField(HeaderField field) const {
+namespace {
+
+QString SetHeader::*headerMember(HeaderField field) {
     switch (field) {
     case HeaderField::ClubSet:
-        return m_data.header.clubSet;
+        return &SetHeader::clubSet;
     case HeaderField::Description:
-        return m_data.header.description;
+        return &SetHeader::description;
     case HeaderField::FavoriteClub:
-        return m_data.header.favoriteClub;
+        return &SetHeader::favoriteClub;
     case HeaderField::FavoriteClubMoi:
-        return m_data.header.favoriteClubMoi;
+        break;
     }
-    return {};
+    return &SetHeader::favoriteClubMoi;
+}
+
+QString HeadlessClubData::*headlessMember(HeadlessField field) {
+    switch (field) {
+    case HeadlessField::HeadlessClubMoi:
+        return &HeadlessClubData::headlessClubMoi;
+    case HeadlessField::ShaftLength:
+        return &HeadlessClubData::shaftLength;
+    case HeadlessField::TipLength:
+        return &HeadlessClubData::tipLength;
+    case HeadlessField::TipWeight:
+        break;
+    }
+    return &HeadlessClubData::tipWeight;
+}
+
+} // namespace
+
+QString Worksheet::headerField(HeaderField field) const {
+    return m_data.header.*headerMember(field);
 }
 
 void Worksheet::setHeaderField(HeaderField field, const QString& text) {
-    QString* target = nullptr;
-    switch (field) {
-    case HeaderField::ClubSet:
-        target = &m_data.header.clubSet;
-        break;
-    case HeaderField::Description:
-        target = &m_data.header.description;
-        break;
-    case HeaderField::FavoriteClub:
-        target = &m_data.header.favoriteClub;
-        break;
-    case HeaderField::FavoriteClubMoi:
-        target = &m_data.header.favoriteClubMoi;
-        break;
-    }
-    if (!target || *target == text)
+    QString& target = m_data.header.*headerMember(field);
+    if (target == text)
         return;
-    *target = text;
+    target = text;
     Q_EMIT headerChanged();
 }
 
@@ -106,38 +114,14 @@ void Worksheet::selectSetRows(int rows) {
 }
 
 QString Worksheet::headlessField(HeadlessField field) const {
-    switch (field) {
-    case HeadlessField::HeadlessClubMoi:
-        return m_data.headless.headlessClubMoi;
-    case HeadlessField::ShaftLength:
-        return m_data.headless.shaftLength;
-    case HeadlessField::TipLength:
-        return m_data.headless.tipLength;
-    case HeadlessField::TipWeight:
-        return m_data.headless.tipWeight;
-    }
-    return {};
+    return m_data.headless.*headlessMember(field);
 }
 
 void Worksheet::setHeadlessField(HeadlessField field, const QString& text) {
-    QString* target = nullptr;
-    switch (field) {
-    case HeadlessField::HeadlessClubMoi:
-        target = &m_data.headless.headlessClubMoi;
-        break;
-    case HeadlessField::ShaftLength:
-        target = &m_data.headless.shaftLength;
-        break;
-    case HeadlessField::TipLength:
-        target = &m_data.headless.tipLength;
-        break;
-    case HeadlessField::TipWeight:
-        target = &m_data.headless.tipWeight;
-        break;
-    }
-    if (!target || *target == text)
+    QString& target = m_data.headless.*headlessMember(field);
+    if (target == text)
         return;
-    *target = text;
+    target = text;
     Q_EMIT headerChanged();
 }
 
