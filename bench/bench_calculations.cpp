@@ -4,19 +4,13 @@
 #include "calc/length_matching.h"
 #include "calc/weight_matching.h"
 #include "model/worksheet.h"
-#include "ui/prompter.h"
+#include "ui/recording_prompter.h"
 
 #include <benchmark/benchmark.h>
 
 using namespace velorim;
 
 namespace {
-
-class SilentPrompter : public Prompter {
-public:
-    void message(const QString&) override {}
-    bool confirm(const QString&) override { return false; }
-};
 
 void fill(Worksheet& sheet, const QStringList& cells) {
     sheet.selectSetRows(kMaxSetRows);
@@ -40,7 +34,7 @@ void fillWorstLengthSheet(Worksheet& sheet) {
 void BM_DoCalculationsWorstCase(benchmark::State& state) {
     Worksheet sheet(SheetKind::MoiMatchingByLength);
     fillWorstLengthSheet(sheet);
-    SilentPrompter prompter;
+    RecordingPrompter prompter;
     for (auto _ : state)
         DoCalculations(sheet, prompter);
     if (!sheet.cellText(8, 1).isEmpty())
@@ -74,7 +68,7 @@ void BM_CalculateBPM(benchmark::State& state) {
     sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
     fill(sheet, {QStringLiteral("1"), QStringLiteral("45"), QStringLiteral("35.5"), QStringLiteral("286"),
                  QStringLiteral("2750"), QStringLiteral("4")});
-    SilentPrompter prompter;
+    RecordingPrompter prompter;
     for (auto _ : state)
         CalculateBPM(sheet, prompter);
 }
@@ -84,7 +78,7 @@ void BM_GetWeightAdjustment(benchmark::State& state) {
     Worksheet sheet(SheetKind::AssembledClubMoi);
     sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
     fill(sheet, {QStringLiteral("1"), QStringLiteral("2750"), QStringLiteral("45"), QStringLiteral("0")});
-    SilentPrompter prompter;
+    RecordingPrompter prompter;
     for (auto _ : state)
         GetWeightAdjustment(sheet, prompter);
 }

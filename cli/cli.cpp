@@ -6,7 +6,7 @@
 #include "documents/sheet_file.h"
 #include "documents/sheet_json.h"
 #include "model/columns.h"
-#include "ui/prompter.h"
+#include "ui/recording_prompter.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -28,17 +28,6 @@ const char* const kUsage = "usage: velorim-cli show SHEET [--format json|csv|tex
                            "  calculate  runs the sheet's Calculate (or, with --optimize on a\n"
                            "             MoiMatchingByLength sheet, Optimize) and prints the sheet\n"
                            "  --format   json, csv or text (the default)\n";
-
-// Keeps every message the run shows, in order, as the program would show it.
-class RecordingPrompter : public Prompter {
-public:
-    void message(const QString& text) override { messages.append(text); }
-    bool confirm(const QString& text) override {
-        messages.append(text);
-        return false;
-    }
-    QStringList messages;
-};
 
 enum class Format { Text, Json, Csv };
 

@@ -7,7 +7,7 @@
 // a number) and loads back to the same rows.
 #include "documents/sheet_file.h"
 #include "model/worksheet.h"
-#include "ui/prompter.h"
+#include "ui/recording_prompter.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -20,12 +20,6 @@
 using namespace velorim;
 
 namespace {
-
-class NullPrompter : public Prompter {
-public:
-    void message(const QString&) override {}
-    bool confirm(const QString&) override { return false; }
-};
 
 std::optional<SheetKind> g_fixedKind;
 
@@ -51,7 +45,7 @@ bool sameStoredData(const Worksheet& a, const Worksheet& b) {
     return true;
 }
 
-void checkLoadedSheet(const Worksheet& sheet, NullPrompter& prompter) {
+void checkLoadedSheet(const Worksheet& sheet, RecordingPrompter& prompter) {
     require(sheet.setRows() >= kMinSetRows && sheet.setRows() <= kMaxSetRows);
     require(sheet.rowCount() == sheet.setRows());
     for (const ClubRow& row : sheet.data().rows)
@@ -87,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SheetKind kind = g_fixedKind ? *g_fixedKind : kAllSheetKinds[data[0] % 3];
     const QByteArrayView file(data + 1, static_cast<qsizetype>(size - 1));
 
-    NullPrompter prompter;
+    RecordingPrompter prompter;
     Worksheet sheet(kind);
     if (loadSheetRecord(sheet, file, prompter))
         checkLoadedSheet(sheet, prompter);
