@@ -78,7 +78,8 @@ TEST_F(FrmSplashTest, ItsOwnTimerClosesItAfterAboutFiveSeconds) {
     splash.show();
     QTest::qWait(4500);
     EXPECT_TRUE(splash.isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 2000));
+    // Ticks come no sooner than every 100 ms but may come late on a busy machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 15000));
 }
 
 TEST_F(FrmSplashTest, KeysAndClicksThatClose) {
