@@ -256,3 +256,18 @@ TEST_F(ResourcesTest, HelpLinksToNoSiteButItsOwn) {
 }
 
 } // namespace
+
+TEST_F(ResourcesTest, PagesTakeTheirLookFromTheSharedStyleSheet) {
+    ASSERT_TRUE(QFile::exists(QStringLiteral(":/help/help.css")));
+    QTextBrowser browser;
+    browser.setSource(QUrl(contentsPage));
+    // The heading takes the style sheet's green.
+    bool foundHeading = false;
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != 1)
+            continue;
+        foundHeading = true;
+        EXPECT_EQ(block.charFormat().foreground().color(), QColor(0x1b, 0x5e, 0x20));
+    }
+    EXPECT_TRUE(foundHeading);
+}
