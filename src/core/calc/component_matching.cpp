@@ -1,6 +1,7 @@
 #include "calc/component_matching.h"
 
 #include "calc/arithmetic.h"
+#include "calc/favorite_moi.h"
 #include "calc/messages.h"
 #include "model/columns.h"
 #include "model/number_text.h"
@@ -40,11 +41,10 @@ QString swingWeightText(float points) {
 }
 
 void CalculateBPM(Worksheet& sheet, Prompter& prompter) {
-    const double favorite = readNumber(sheet.header().favoriteClubMoi);
-    if (!(favorite > 0)) {
-        prompter.message(messages::favoriteMoiNotPositive());
+    const std::optional<double> favoriteEntry = detail::favoriteMoiEntry(sheet, prompter);
+    if (!favoriteEntry)
         return;
-    }
+    const double favorite = *favoriteEntry;
     try {
         const double favoriteMoi = finite(toComponentCalcMoi(favorite));
         const int rows = sheet.rowCount();

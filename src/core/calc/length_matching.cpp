@@ -1,6 +1,7 @@
 #include "calc/length_matching.h"
 
 #include "calc/arithmetic.h"
+#include "calc/favorite_moi.h"
 #include "calc/messages.h"
 #include "model/columns.h"
 #include "model/number_text.h"
@@ -75,11 +76,10 @@ std::optional<ClubData> readClub(const Worksheet& sheet, int row, const ShaftDat
 
 // Runs body over every row with the shaft data; handles the common checks and failures.
 template <typename RowFn> void runOverRows(Worksheet& sheet, Prompter& prompter, RowFn body) {
-    const double favoriteText = readNumber(sheet.header().favoriteClubMoi);
-    if (!(favoriteText > 0)) {
-        prompter.message(messages::favoriteMoiNotPositive());
+    const std::optional<double> favoriteTextEntry = detail::favoriteMoiEntry(sheet, prompter);
+    if (!favoriteTextEntry)
         return;
-    }
+    const double favoriteText = *favoriteTextEntry;
     try {
         const ShaftData shaft = readShaft(sheet, favoriteText);
         const int rows = sheet.rowCount();
