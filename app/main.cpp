@@ -1,11 +1,11 @@
 // The program: the splash window first, the main window when it closes. Takes
 // nothing from its command line.
-#include "settings/settings_store.h"
-#include "shell/application_identity.h"
-#include "shell/frm_main.h"
-#include "shell/frm_splash.h"
-#include "shell/message_box_prompter.h"
-#include "shell/qt_file_dialogs.h"
+#include "core/settings/settings_store.h"
+#include "gui/shell/application_identity.h"
+#include "gui/shell/frm_main.h"
+#include "gui/shell/frm_splash.h"
+#include "gui/shell/message_box_prompter.h"
+#include "gui/shell/qt_file_dialogs.h"
 
 #include <QApplication>
 
@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     velorim::SettingsStore settings;
     velorim::gui::frmMain mainWindow(prompter, dialogs, settings, QCoreApplication::applicationDirPath());
 
-    auto* splash = new velorim::gui::frmSplash(&mainWindow);
+    auto* splash = new velorim::gui::frmSplash;
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &velorim::gui::frmSplash::splashClosed, &mainWindow, &QWidget::show);
     splash->show();
     return app.exec();
 }

@@ -1,13 +1,13 @@
 // velorim-screenshots: fills the worked example sets into the three worksheets,
 // calculates them and saves a picture of each tab, of the splash window and of the
 // help window. Usage: velorim-screenshots [OUTPUT_FOLDER] (default "docs").
-#include "settings/settings_store.h"
-#include "shell/application_identity.h"
-#include "shell/frm_main.h"
-#include "shell/frm_splash.h"
-#include "shell/help_viewer.h"
-#include "ui/file_dialogs.h"
-#include "ui/prompter.h"
+#include "core/settings/settings_store.h"
+#include "core/ui/file_dialogs.h"
+#include "core/ui/prompter.h"
+#include "gui/shell/application_identity.h"
+#include "gui/shell/frm_main.h"
+#include "gui/shell/frm_splash.h"
+#include "gui/shell/help_viewer.h"
 
 #include <QAction>
 #include <QApplication>

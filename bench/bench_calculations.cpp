@@ -1,10 +1,10 @@
 // Speed of the calculations on full sheets, against a floor: the bare slice
 // loop that the length search cannot avoid.
-#include "calc/component_matching.h"
-#include "calc/length_matching.h"
-#include "calc/weight_matching.h"
-#include "model/worksheet.h"
-#include "ui/recording_prompter.h"
+#include "core/calc/component_matching.h"
+#include "core/calc/length_matching.h"
+#include "core/calc/weight_matching.h"
+#include "core/model/worksheet.h"
+#include "core/ui/recording_prompter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 #include "cli.h"
 
-#include "calc/component_matching.h"
-#include "calc/length_matching.h"
-#include "calc/weight_matching.h"
-#include "documents/sheet_file.h"
-#include "documents/sheet_json.h"
-#include "model/columns.h"
-#include "ui/recording_prompter.h"
+#include "core/calc/component_matching.h"
+#include "core/calc/length_matching.h"
+#include "core/calc/weight_matching.h"
+#include "core/documents/sheet_file.h"
+#include "core/documents/sheet_json.h"
+#include "core/model/columns.h"
+#include "core/ui/recording_prompter.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -22,11 +22,14 @@ namespace {
 
 const char* const kUsage = "usage: velorim-cli show SHEET [--format json|csv|text]\n"
                            "       velorim-cli calculate SHEET [--optimize] [--format json|csv|text]\n"
+                           "       velorim-cli convert IN OUT\n"
                            "\n"
-                           "SHEET is a JSON sheet (.json).\n"
+                           "SHEET, IN and OUT are worksheet files (.cm1 assembled clubs, .cm2 matching by\n"
+                           "length, .cm3 components) or JSON sheets (.json).\n"
                            "  show       prints the sheet\n"
                            "  calculate  runs the sheet's Calculate (or, with --optimize on a\n"
                            "             MoiMatchingByLength sheet, Optimize) and prints the sheet\n"
+                           "  convert    writes IN as OUT, in the kind of file OUT's name says\n"
                            "  --format   json, csv or text (the default)\n";
 
 enum class Format { Text, Json, Csv };

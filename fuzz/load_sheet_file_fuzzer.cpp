@@ -5,9 +5,9 @@
 // Besides the sanitizers' findings, a file that loads must leave a sheet that
 // keeps its invariants, can be saved again (but for a .cm2 tip trim that is not
 // a number) and loads back to the same rows.
-#include "documents/sheet_file.h"
-#include "model/worksheet.h"
-#include "ui/recording_prompter.h"
+#include "core/documents/sheet_file.h"
+#include "core/model/worksheet.h"
+#include "core/ui/recording_prompter.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

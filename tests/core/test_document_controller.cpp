@@ -1,8 +1,8 @@
-#include "documents/document_controller.h"
+#include "core/documents/document_controller.h"
 
-#include "documents/sheet_file.h"
-#include "model/worksheet.h"
-#include "settings/settings_store.h"
+#include "core/documents/sheet_file.h"
+#include "core/model/worksheet.h"
+#include "core/settings/settings_store.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"

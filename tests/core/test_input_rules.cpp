@@ -1,7 +1,7 @@
-#include "calc/input_rules.h"
+#include "core/calc/input_rules.h"
 
-#include "model/columns.h"
-#include "model/worksheet.h"
+#include "core/model/columns.h"
+#include "core/model/worksheet.h"
 #include "support/fake_prompter.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "calc/length_matching.h"
+#include "core/calc/length_matching.h"
 
-#include "calc/messages.h"
-#include "model/columns.h"
-#include "model/number_text.h"
-#include "model/worksheet.h"
+#include "core/calc/messages.h"
+#include "core/model/columns.h"
+#include "core/model/number_text.h"
+#include "core/model/worksheet.h"
 #include "support/fake_prompter.h"
 #include "support/sheet_fill.h"
 

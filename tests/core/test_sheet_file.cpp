@@ -1,6 +1,6 @@
-#include "documents/sheet_file.h"
+#include "core/documents/sheet_file.h"
 
-#include "model/number_text.h"
+#include "core/model/number_text.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"

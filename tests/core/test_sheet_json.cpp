@@ -1,4 +1,4 @@
-#include "documents/sheet_json.h"
+#include "core/documents/sheet_json.h"
 
 #include "support/qt_printers.h"
 

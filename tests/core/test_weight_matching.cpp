@@ -1,8 +1,8 @@
-#include "calc/weight_matching.h"
+#include "core/calc/weight_matching.h"
 
-#include "calc/messages.h"
-#include "model/columns.h"
-#include "model/worksheet.h"
+#include "core/calc/messages.h"
+#include "core/model/columns.h"
+#include "core/model/worksheet.h"
 #include "support/fake_prompter.h"
 #include "support/sheet_fill.h"
 

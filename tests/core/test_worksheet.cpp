@@ -1,6 +1,6 @@
-#include "model/worksheet.h"
+#include "core/model/worksheet.h"
 
-#include "model/columns.h"
+#include "core/model/columns.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

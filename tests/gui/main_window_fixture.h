@@ -2,9 +2,9 @@
 // A shown, active main window over scripted messages and file dialogs, with the
 // settings store in a folder of its own, and helpers that type as a user does.
 
-#include "settings/settings_store.h"
-#include "shell/frm_main.h"
-#include "shell/worksheet_grid.h"
+#include "core/settings/settings_store.h"
+#include "gui/shell/frm_main.h"
+#include "gui/shell/worksheet_grid.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
 #include "support/qt_printers.h"

@@ -2,9 +2,9 @@
 // calculations of each tab, the headless boxes, document commands and title.
 #include "main_window_fixture.h"
 
-#include "printing/preview_zoom.h"
-#include "shell/help_viewer.h"
-#include "shell/message_box_prompter.h"
+#include "gui/printing/preview_zoom.h"
+#include "gui/shell/help_viewer.h"
+#include "gui/shell/message_box_prompter.h"
 #include "support/sheet_fill.h"
 
 #include <QAction>

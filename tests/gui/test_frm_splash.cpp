@@ -2,8 +2,8 @@
 // window it hands over to, and the About box.
 #include "main_window_fixture.h"
 
-#include "shell/application_identity.h"
-#include "shell/frm_splash.h"
+#include "gui/shell/application_identity.h"
+#include "gui/shell/frm_splash.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -59,9 +59,12 @@ TEST_F(FrmSplashTest, ShowsTitleProductAndVersion) {
         EXPECT_EQ(label(splash, name)->cursor().shape(), Qt::ArrowCursor) << name;
 }
 
-TEST_F(FrmSplashTest, ClosesOnTheFiftyFirstTickAndShowsTheMainWindowIfNotLoaded) {
+TEST_F(FrmSplashTest, ClosesOnTheFiftyFirstTickAndSaysSoOnce) {
     gui::frmMain fresh(prompter, dialogs, *settings, folder.path());
-    gui::frmSplash splash(&fresh);
+    gui::frmSplash splash;
+    int closedSignals = 0;
+    QObject::connect(&splash, &gui::frmSplash::splashClosed, [&] { ++closedSignals; });
+    QObject::connect(&splash, &gui::frmSplash::splashClosed, &fresh, &QWidget::show);
     splash.show();
     for (int tick = 1; tick <= 50; ++tick)
         splash.Timer1_Timer();
@@ -69,6 +72,7 @@ TEST_F(FrmSplashTest, ClosesOnTheFiftyFirstTickAndShowsTheMainWindowIfNotLoaded)
     EXPECT_FALSE(fresh.isVisible());
     splash.Timer1_Timer();
     EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(closedSignals, 1);
     EXPECT_TRUE(fresh.isVisible());
     EXPECT_TRUE(fresh.blFormLoaded);
 }
@@ -109,7 +113,7 @@ TEST_F(FrmSplashTest, KeysAndClicksThatClose) {
         {"lblWarning", clickOn("lblWarning"), false},
     };
     for (const Case& c : cases) {
-        gui::frmSplash splash(window.get());
+        gui::frmSplash splash;
         splash.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
         c.act(splash);

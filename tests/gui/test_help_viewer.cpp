@@ -1,7 +1,7 @@
 // The help window: start page, its buttons, and a page that is not there.
-#include "shell/help_viewer.h"
+#include "gui/shell/help_viewer.h"
 
-#include "shell/frm_main.h"
+#include "gui/shell/frm_main.h"
 #include "support/qt_printers.h"
 
 #include <QFile>

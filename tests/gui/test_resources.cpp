@@ -2,10 +2,10 @@
 // pictures have the sizes the windows expect, every link and picture of a page lands on a resource
 // (and anchor) that exists, and the help quotes the program's messages, cell tips and column headers
 // word for word.
-#include "calc/input_rules.h"
-#include "calc/messages.h"
-#include "model/columns.h"
-#include "model/sheet_kind.h"
+#include "core/calc/input_rules.h"
+#include "core/calc/messages.h"
+#include "core/model/columns.h"
+#include "core/model/sheet_kind.h"
 
 #include <QDir>
 #include <QFile>

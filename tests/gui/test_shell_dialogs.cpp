@@ -1,6 +1,6 @@
 // The Qt side of the core's message and file-dialog interfaces.
-#include "shell/message_box_prompter.h"
-#include "shell/qt_file_dialogs.h"
+#include "gui/shell/message_box_prompter.h"
+#include "gui/shell/qt_file_dialogs.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>

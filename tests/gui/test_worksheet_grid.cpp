@@ -2,8 +2,8 @@
 // checks, clearing and copying and pasting blocks.
 #include "main_window_fixture.h"
 
-#include "model/twips.h"
-#include "shell/worksheet_table_model.h"
+#include "core/model/twips.h"
+#include "gui/shell/worksheet_table_model.h"
 
 #include <QClipboard>
 #include <QColor>

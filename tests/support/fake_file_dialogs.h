@@ -1,7 +1,7 @@
 #pragma once
 // File dialogs that record each request and return scripted results.
 
-#include "ui/file_dialogs.h"
+#include "core/ui/file_dialogs.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A prompter that records every message and answers questions from a script.
 
+#include "core/ui/prompter.h"
 #include "support/qt_printers.h"
-#include "ui/prompter.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers that fill a worksheet the way a user would type it.
 
-#include "model/worksheet.h"
+#include "core/model/worksheet.h"
 #include "support/qt_printers.h"
 
 #include <QStringList>

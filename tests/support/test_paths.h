@@ -9,8 +9,10 @@ inline QString dataPath(const QString& name) {
     return QStringLiteral(VELORIM_TEST_DATA_DIR "/") + name;
 }
 
+#ifdef VELORIM_CLI_PATH
 inline QString cliPath() {
     return QStringLiteral(VELORIM_CLI_PATH);
 }
+#endif
 
 } // namespace velorim::test

@@ -1,10 +1,10 @@
 #pragma once
 // The first step of every calculation: the favourite club's MOI as typed.
 
-#include "calc/messages.h"
-#include "model/number_text.h"
-#include "model/worksheet.h"
-#include "ui/prompter.h"
+#include "core/calc/messages.h"
+#include "core/model/number_text.h"
+#include "core/model/worksheet.h"
+#include "core/ui/prompter.h"
 
 #include <optional>
 

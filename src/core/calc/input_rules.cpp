@@ -1,8 +1,8 @@
-#include "calc/input_rules.h"
+#include "core/calc/input_rules.h"
 
-#include "model/columns.h"
-#include "model/number_text.h"
-#include "ui/prompter.h"
+#include "core/model/columns.h"
+#include "core/model/number_text.h"
+#include "core/ui/prompter.h"
 
 namespace velorim {
 

@@ -2,8 +2,8 @@
 // The checks on what the user types: range rules of grid cells, the four
 // headless-club boxes, and the tips shown over cells.
 
-#include "model/sheet_kind.h"
-#include "model/worksheet.h"
+#include "core/model/sheet_kind.h"
+#include "core/model/worksheet.h"
 
 #include <QString>
 #include <optional>

@@ -1,12 +1,12 @@
-#include "calc/length_matching.h"
+#include "core/calc/length_matching.h"
 
-#include "calc/arithmetic.h"
-#include "calc/favorite_moi.h"
-#include "calc/messages.h"
-#include "model/columns.h"
-#include "model/number_text.h"
-#include "model/worksheet.h"
-#include "ui/prompter.h"
+#include "core/calc/arithmetic.h"
+#include "core/calc/favorite_moi.h"
+#include "core/calc/messages.h"
+#include "core/model/columns.h"
+#include "core/model/number_text.h"
+#include "core/model/worksheet.h"
+#include "core/ui/prompter.h"
 
 #include <limits>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "documents/document_controller.h"
+#include "core/documents/document_controller.h"
 
-#include "documents/sheet_file.h"
-#include "model/worksheet.h"
-#include "settings/settings_store.h"
-#include "ui/file_dialogs.h"
-#include "ui/prompter.h"
+#include "core/documents/sheet_file.h"
+#include "core/model/worksheet.h"
+#include "core/settings/settings_store.h"
+#include "core/ui/file_dialogs.h"
+#include "core/ui/prompter.h"
 
 namespace velorim {
 

@@ -2,7 +2,7 @@
 // File > New, Open, Save and Save As over the three worksheets: each sheet is a
 // document of its own with the file it was last opened from.
 
-#include "model/sheet_kind.h"
+#include "core/model/sheet_kind.h"
 
 #include <QString>
 #include <array>

@@ -1,8 +1,8 @@
-#include "documents/sheet_file.h"
+#include "core/documents/sheet_file.h"
 
-#include "documents/windows1252.h"
-#include "model/number_text.h"
-#include "ui/prompter.h"
+#include "core/documents/windows1252.h"
+#include "core/model/number_text.h"
+#include "core/ui/prompter.h"
 
 #include <QDir>
 #include <QFile>

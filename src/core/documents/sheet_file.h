@@ -2,7 +2,7 @@
 // The .cm1/.cm2/.cm3 worksheet files: little-endian records without signature,
 // one worksheet each, the kind told only by the file name's last three characters.
 
-#include "model/worksheet.h"
+#include "core/model/worksheet.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

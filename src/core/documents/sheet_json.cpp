@@ -1,6 +1,6 @@
-#include "documents/sheet_json.h"
+#include "core/documents/sheet_json.h"
 
-#include "model/number_text.h"
+#include "core/model/number_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

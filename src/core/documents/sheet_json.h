@@ -2,7 +2,7 @@
 // Worksheets exchanged as JSON by the command-line tool:
 // {"kind", "header": {...}, "headless": {...}, "rows": [[cell text, ...], ...]}.
 
-#include "model/worksheet.h"
+#include "core/model/worksheet.h"
 
 #include <QByteArray>
 #include <QJsonObject>

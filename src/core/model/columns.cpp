@@ -1,4 +1,4 @@
-#include "model/columns.h"
+#include "core/model/columns.h"
 
 namespace velorim {
 

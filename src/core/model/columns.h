@@ -2,7 +2,7 @@
 // The column tables of the three worksheets: what each column holds, how it is
 // entered, shown and shaded. Columns are numbered from 1.
 
-#include "model/sheet_kind.h"
+#include "core/model/sheet_kind.h"
 
 #include <QString>
 #include <span>

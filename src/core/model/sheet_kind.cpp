@@ -1,4 +1,4 @@
-#include "model/sheet_kind.h"
+#include "core/model/sheet_kind.h"
 
 namespace velorim {
 

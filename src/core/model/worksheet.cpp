@@ -1,6 +1,6 @@
-#include "model/worksheet.h"
+#include "core/model/worksheet.h"
 
-#include "model/number_text.h"
+#include "core/model/number_text.h"
 
 namespace velorim {
 

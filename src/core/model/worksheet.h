@@ -2,8 +2,8 @@
 // One worksheet: its set header, the headless-club block (length sheet only) and
 // its club rows, every value held as the text shown. Rows and columns count from 1.
 
-#include "model/columns.h"
-#include "model/sheet_kind.h"
+#include "core/model/columns.h"
+#include "core/model/sheet_kind.h"
 
 #include <QList>
 #include <QObject>

@@ -2,7 +2,7 @@
 // A prompter for runs without a window: it keeps every message, in order, as
 // the program would show it, and answers every question with No.
 
-#include "ui/prompter.h"
+#include "core/ui/prompter.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "shell/application_identity.h"
+#include "gui/shell/application_identity.h"
 
-#include "shell/resources.h"
-#include "ui/prompter.h"
+#include "core/ui/prompter.h"
+#include "gui/shell/resources.h"
 
 #include <QGuiApplication>
 #include <QIcon>

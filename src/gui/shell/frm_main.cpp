@@ -1,16 +1,16 @@
-#include "shell/frm_main.h"
+#include "gui/shell/frm_main.h"
 
-#include "calc/component_matching.h"
-#include "calc/input_rules.h"
-#include "calc/length_matching.h"
-#include "calc/weight_matching.h"
-#include "model/number_text.h"
-#include "model/twips.h"
-#include "printing/preview_zoom.h"
-#include "shell/frm_splash.h"
-#include "shell/help_viewer.h"
-#include "shell/shell_fonts.h"
-#include "shell/worksheet_grid.h"
+#include "core/calc/component_matching.h"
+#include "core/calc/input_rules.h"
+#include "core/calc/length_matching.h"
+#include "core/calc/weight_matching.h"
+#include "core/model/number_text.h"
+#include "core/model/twips.h"
+#include "gui/printing/preview_zoom.h"
+#include "gui/shell/frm_splash.h"
+#include "gui/shell/help_viewer.h"
+#include "gui/shell/shell_fonts.h"
+#include "gui/shell/worksheet_grid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -540,7 +540,7 @@ void frmMain::mnuContent_Click() {
 }
 
 void frmMain::mnuAbout_Click() {
-    frmSplash splash(this, this);
+    frmSplash splash(this);
     splash.exec();
 }
 

@@ -2,8 +2,8 @@
 // The program's working window: the three worksheets on the pages of SSTab1, the
 // File and Help menus, and the routing of every button, list and menu command.
 
-#include "documents/document_controller.h"
-#include "model/worksheet.h"
+#include "core/documents/document_controller.h"
+#include "core/model/worksheet.h"
 
 #include <QMainWindow>
 #include <QPointer>

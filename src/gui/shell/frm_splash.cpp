@@ -1,10 +1,9 @@
-#include "shell/frm_splash.h"
+#include "gui/shell/frm_splash.h"
 
-#include "model/twips.h"
-#include "shell/frm_main.h"
-#include "shell/resources.h"
-#include "shell/shell_fonts.h"
-#include "ui/prompter.h"
+#include "core/model/twips.h"
+#include "core/ui/prompter.h"
+#include "gui/shell/resources.h"
+#include "gui/shell/shell_fonts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -46,7 +45,7 @@ QString versionText() {
 
 } // namespace
 
-frmSplash::frmSplash(frmMain* mainWindow, QWidget* parent) : QDialog(parent), m_mainWindow(mainWindow) {
+frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     loadResources();
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
@@ -155,8 +154,7 @@ void frmSplash::Label1_Click() {
 
 void frmSplash::Form_Unload() {
     Timer1->stop();
-    if (m_mainWindow && !m_mainWindow->blFormLoaded)
-        m_mainWindow->show();
+    Q_EMIT splashClosed();
 }
 
 } // namespace velorim::gui

@@ -11,8 +11,6 @@ class QTimer;
 
 namespace velorim::gui {
 
-class frmMain;
-
 inline constexpr const char* kProductId = "Q583916";
 inline constexpr const char* kWebAddress = "https://velorim.example/";
 inline constexpr const char* kProductPicture = ":/resources/product.png";
@@ -21,12 +19,16 @@ inline constexpr const char* kPointerPicture = ":/resources/pointer.png";
 class frmSplash : public QDialog {
     Q_OBJECT
 public:
-    // When it closes, mainWindow is shown unless it has loaded already.
-    explicit frmSplash(frmMain* mainWindow = nullptr, QWidget* parent = nullptr);
+    explicit frmSplash(QWidget* parent = nullptr);
 
     // One tick of Timer1 (every 100 ms): the 51st closes the window.
     void Timer1_Timer();
     int tickCount() const { return m_ticks; }
+
+Q_SIGNALS:
+    // Emitted once when the window closes, however it was closed; at start-up the
+    // program shows its main window then.
+    void splashClosed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,7 +39,6 @@ private:
     void Form_Unload();
     void Label1_Click();
 
-    frmMain* m_mainWindow;
     qint16 m_ticks = 0;
     QFrame* Frame1 = nullptr;
     QLabel* lblProductName = nullptr;

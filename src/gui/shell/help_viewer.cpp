@@ -1,7 +1,7 @@
-#include "shell/help_viewer.h"
+#include "gui/shell/help_viewer.h"
 
-#include "shell/resources.h"
-#include "ui/prompter.h"
+#include "core/ui/prompter.h"
+#include "gui/shell/resources.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/message_box_prompter.h"
+#include "gui/shell/message_box_prompter.h"
 
 #include <QApplication>
 #include <QMessageBox>

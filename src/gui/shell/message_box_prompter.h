@@ -2,7 +2,7 @@
 // The program's messages: modal message boxes titled "Velorim System" over the
 // window the user is working in.
 
-#include "ui/prompter.h"
+#include "core/ui/prompter.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "shell/qt_file_dialogs.h"
+#include "gui/shell/qt_file_dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #pragma once
 // The open and save dialogs of the document commands, shown with QFileDialog.
 
-#include "ui/file_dialogs.h"
+#include "core/ui/file_dialogs.h"
 
 #include <QString>
 

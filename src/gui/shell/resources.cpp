@@ -1,4 +1,4 @@
-#include "shell/resources.h"
+#include "gui/shell/resources.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "shell/shell_fonts.h"
+#include "gui/shell/shell_fonts.h"
 
 #include <QFontDatabase>
 

@@ -1,8 +1,8 @@
-#include "shell/worksheet_grid.h"
+#include "gui/shell/worksheet_grid.h"
 
-#include "model/number_text.h"
-#include "shell/shell_fonts.h"
-#include "shell/worksheet_table_model.h"
+#include "core/model/number_text.h"
+#include "gui/shell/shell_fonts.h"
+#include "gui/shell/worksheet_table_model.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // starts an edit, Enter commits, Delete clears, Ctrl+C / Ctrl+V copy and paste
 // tab-separated blocks) and checks each committed change once.
 
-#include "model/worksheet.h"
+#include "core/model/worksheet.h"
 
 #include <QStyledItemDelegate>
 #include <QTableView>

@@ -1,7 +1,7 @@
-#include "shell/worksheet_table_model.h"
+#include "gui/shell/worksheet_table_model.h"
 
-#include "calc/input_rules.h"
-#include "model/number_text.h"
+#include "core/calc/input_rules.h"
+#include "core/model/number_text.h"
 
 #include <QBrush>
 #include <QColor>

@@ -2,7 +2,7 @@
 // A table model over one Worksheet: the grid shows and edits the sheet's cells,
 // and every committed change is range-checked once, after the grid shows it.
 
-#include "model/worksheet.h"
+#include "core/model/worksheet.h"
 
 #include <QAbstractTableModel>
 #include <QList>
