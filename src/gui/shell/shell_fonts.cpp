@@ -1,14 +1,11 @@
 #include "gui/shell/shell_fonts.h"
 
-#include <QFontDatabase>
+#include "render/ui_font.h"
 
 namespace velorim::gui {
 
 QFont shellFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(8.25);
-    font.setBold(false);
-    return font;
+    return render::defaultUiFont();
 }
 
 QFont shellBoldFont() {
