@@ -31,6 +31,11 @@ public:
         message(text);
         return false;
     }
+    // The example sheets are only pictures: never kept.
+    SaveChoice askSave(const QString& text) override {
+        message(text);
+        return SaveChoice::Discard;
+    }
 };
 
 class NoFileDialogs : public FileDialogs {

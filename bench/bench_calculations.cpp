@@ -42,6 +42,21 @@ void BM_DoCalculationsWorstCase(benchmark::State& state) {
 }
 BENCHMARK(BM_DoCalculationsWorstCase)->Unit(benchmark::kMillisecond);
 
+// Optimize at the longest change the entry allows: every row walks 10 inches of
+// shaft in hundredths. Every sheet the entry rules allow calculates faster than this.
+void BM_LengthAdjustWorstAllowed(benchmark::State& state) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillWorstLengthSheet(sheet);
+    for (int row = 1; row <= sheet.rowCount(); ++row)
+        sheet.setCellText(9, row, QStringLiteral("10"));
+    RecordingPrompter prompter;
+    for (auto _ : state)
+        LengthAdjust(sheet, prompter);
+    if (sheet.cellText(8, 1).isEmpty() || !prompter.messages.isEmpty())
+        state.SkipWithError("the sheet did not calculate");
+}
+BENCHMARK(BM_LengthAdjustWorstAllowed)->Unit(benchmark::kMillisecond);
+
 // The floor: the same slice terms with the same dependent additions, nothing else.
 void BM_SliceSumFloor(benchmark::State& state) {
     const double length = 44;

@@ -174,40 +174,44 @@ TEST_F(DocumentControllerTest, AFailedLoadKeepsTheDocumentState) {
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("missing.cm1"))));
 }
 
-TEST_F(DocumentControllerTest, SaveWithoutAnOpenedFileAsksForOneEveryTime) {
+TEST_F(DocumentControllerTest, SaveWithoutAFileAsksForOneThenKeepsIt) {
     Worksheet& length = sheet(SheetKind::MoiMatchingByLength);
     length.setCellText(1, 1, QStringLiteral("first"));
+    controller.setModified(SheetKind::MoiMatchingByLength, true);
     choose(file(QStringLiteral("new.cm2")));
-    controller.SaveSheet(SheetKind::MoiMatchingByLength);
+    EXPECT_TRUE(controller.SaveSheet(SheetKind::MoiMatchingByLength));
     ASSERT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("new.cm2"))));
-    // Save As leaves the document state alone.
-    EXPECT_EQ(controller.fileName(SheetKind::MoiMatchingByLength), QString());
-    EXPECT_EQ(controller.windowTitle(SheetKind::MoiMatchingByLength), QStringLiteral("Velorim"));
+    // The sheet now belongs to the file it was saved as.
+    EXPECT_EQ(controller.fileName(SheetKind::MoiMatchingByLength), QStringLiteral("new.cm2"));
+    EXPECT_EQ(controller.filePath(SheetKind::MoiMatchingByLength), file(QStringLiteral("new.cm2")));
+    EXPECT_EQ(controller.windowTitle(SheetKind::MoiMatchingByLength), QStringLiteral("Velorim - new.cm2"));
+    EXPECT_FALSE(controller.isModified(SheetKind::MoiMatchingByLength));
 
-    controller.SaveSheet(SheetKind::MoiMatchingByLength);
-    EXPECT_EQ(dialogs.saveRequests.size(), 2);
+    length.setCellText(1, 1, QStringLiteral("second"));
+    EXPECT_TRUE(controller.SaveSheet(SheetKind::MoiMatchingByLength));
+    EXPECT_EQ(dialogs.saveRequests.size(), 1) << "no dialog the second time";
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
-TEST_F(DocumentControllerTest, SaveGoesToTheFileLastOpenedEvenAfterSaveAs) {
+TEST_F(DocumentControllerTest, SaveGoesToTheFileLastSavedAs) {
     makeFile(SheetKind::AssembledClubMoi, file(QStringLiteral("a.cm1")), QStringLiteral("7"));
+    const QByteArray opened = readBytes(file(QStringLiteral("a.cm1")));
     choose(file(QStringLiteral("a.cm1")));
-    controller.Open(SheetKind::AssembledClubMoi);
+    EXPECT_TRUE(controller.Open(SheetKind::AssembledClubMoi));
     choose(file(QStringLiteral("b.cm1")));
-    controller.SaveSheetAs(SheetKind::AssembledClubMoi);
-    const QByteArray savedAsB = readBytes(file(QStringLiteral("b.cm1")));
+    EXPECT_TRUE(controller.SaveSheetAs(SheetKind::AssembledClubMoi));
 
     sheet(SheetKind::AssembledClubMoi).setCellText(1, 1, QStringLiteral("8"));
-    controller.SaveSheet(SheetKind::AssembledClubMoi);
+    EXPECT_TRUE(controller.SaveSheet(SheetKind::AssembledClubMoi));
 
     EXPECT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_TRUE(prompter.messages.isEmpty());
-    EXPECT_EQ(readBytes(file(QStringLiteral("b.cm1"))), savedAsB);
+    EXPECT_EQ(readBytes(file(QStringLiteral("a.cm1"))), opened);
     Worksheet reread(SheetKind::AssembledClubMoi);
-    ASSERT_TRUE(LoadSheetFile(reread, file(QStringLiteral("a.cm1")), prompter));
+    ASSERT_TRUE(LoadSheetFile(reread, file(QStringLiteral("b.cm1")), prompter));
     EXPECT_EQ(reread.cellText(1, 1), QStringLiteral("8"));
-    EXPECT_EQ(controller.windowTitle(SheetKind::AssembledClubMoi), QStringLiteral("Velorim - a.cm1"));
+    EXPECT_EQ(controller.windowTitle(SheetKind::AssembledClubMoi), QStringLiteral("Velorim - b.cm1"));
 }
 
 TEST_F(DocumentControllerTest, SaveAsRefusesAnotherType) {
@@ -257,27 +261,93 @@ TEST_F(DocumentControllerTest, NewAnsweredYesLeavesOneEmptyRowAndTheHeadlessData
     EXPECT_EQ(length.headless(), headless);
 }
 
-TEST_F(DocumentControllerTest, NewThenSaveEmptiesTheOpenedFileWithoutAQuestion) {
+TEST_F(DocumentControllerTest, NewDetachesTheSheetSoSaveAsksForAName) {
     Worksheet source(SheetKind::ComponentMoiMatching);
     source.selectSetRows(3);
     source.setCellText(1, 2, QStringLiteral("PW"));
     ASSERT_TRUE(WriteSheetFile(source, file(QStringLiteral("c.cm3"))).ok);
+    const QByteArray opened = readBytes(file(QStringLiteral("c.cm3")));
     choose(file(QStringLiteral("c.cm3")));
     controller.Open(SheetKind::ComponentMoiMatching);
 
     prompter.answers = {true};
-    controller.New(SheetKind::ComponentMoiMatching);
-    controller.SaveSheet(SheetKind::ComponentMoiMatching);
+    controller.setModified(SheetKind::ComponentMoiMatching, true);
+    EXPECT_TRUE(controller.New(SheetKind::ComponentMoiMatching));
+    EXPECT_EQ(controller.fileName(SheetKind::ComponentMoiMatching), QString());
+    EXPECT_EQ(controller.windowTitle(SheetKind::ComponentMoiMatching), QStringLiteral("Velorim"));
+    EXPECT_FALSE(controller.isModified(SheetKind::ComponentMoiMatching));
+    EXPECT_FALSE(controller.SaveSheet(SheetKind::ComponentMoiMatching)); // the dialog is cancelled
 
     EXPECT_EQ(prompter.messages,
               QStringList{QStringLiteral(
                   "This will erase all the datas for the 'Swing Weight Calculation', continue?")});
-    EXPECT_TRUE(dialogs.saveRequests.isEmpty());
-    EXPECT_EQ(controller.fileName(SheetKind::ComponentMoiMatching), QStringLiteral("c.cm3"));
-    Worksheet reread(SheetKind::ComponentMoiMatching);
-    ASSERT_TRUE(LoadSheetFile(reread, file(QStringLiteral("c.cm3")), prompter));
-    EXPECT_EQ(reread.setRows(), 1);
-    EXPECT_EQ(reread.cellText(1, 1), QString());
+    EXPECT_EQ(dialogs.saveRequests.size(), 1);
+    EXPECT_EQ(readBytes(file(QStringLiteral("c.cm3"))), opened);
+}
+
+TEST_F(DocumentControllerTest, OpenOnAChangedSheetAsksFirst) {
+    makeFile(SheetKind::AssembledClubMoi, file(QStringLiteral("a.cm1")), QStringLiteral("7"));
+    const QString question =
+        QStringLiteral("The sheet 'Assembled Club MOI' has changes that are not saved. Save them?");
+    struct Case {
+        const char* what;
+        QList<SaveChoice> answers;
+        QList<FileDialogResult> dialogResults;
+        bool opened;
+        int saveDialogs;
+        int openDialogs;
+    };
+    const Case cases[] = {
+        {"Cancel", {SaveChoice::Cancel}, {}, false, 0, 0},
+        {"Discard",
+         {SaveChoice::Discard},
+         {FakeFileDialogs::chosen(file(QStringLiteral("a.cm1")))},
+         true,
+         0,
+         1},
+        {"Save, then open",
+         {SaveChoice::Save},
+         {FakeFileDialogs::chosen(file(QStringLiteral("kept.cm1"))),
+          FakeFileDialogs::chosen(file(QStringLiteral("a.cm1")))},
+         true,
+         1,
+         1},
+        {"Save cancelled", {SaveChoice::Save}, {}, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        DocumentController fresh({sheets[0].get(), sheets[1].get(), sheets[2].get()}, dialogs, prompter,
+                                 settings, programFolder());
+        sheet(SheetKind::AssembledClubMoi).setCellText(1, 1, QStringLiteral("typed"));
+        fresh.setModified(SheetKind::AssembledClubMoi, true);
+        prompter.messages.clear();
+        prompter.saveAnswers = c.answers;
+        dialogs.results = c.dialogResults;
+        dialogs.saveRequests.clear();
+        dialogs.openRequests.clear();
+        EXPECT_EQ(fresh.Open(SheetKind::AssembledClubMoi), c.opened) << c.what;
+        EXPECT_EQ(prompter.messages, QStringList{question}) << c.what;
+        EXPECT_EQ(dialogs.saveRequests.size(), c.saveDialogs) << c.what;
+        EXPECT_EQ(dialogs.openRequests.size(), c.openDialogs) << c.what;
+        EXPECT_EQ(sheet(SheetKind::AssembledClubMoi).cellText(1, 1),
+                  c.opened ? QStringLiteral("7") : QStringLiteral("typed"))
+            << c.what;
+    }
+    Worksheet kept(SheetKind::AssembledClubMoi);
+    ASSERT_TRUE(LoadSheetFile(kept, file(QStringLiteral("kept.cm1")), prompter));
+    EXPECT_EQ(kept.cellText(1, 1), QStringLiteral("typed"));
+}
+
+TEST_F(DocumentControllerTest, TheChosenFilesFolderIsRememberedWhenATypedPathLeadsElsewhere) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString typed = dir.filePath(QStringLiteral("elsewhere/x.cm1"));
+    // The dialog still shows the files folder: the user typed a path to another one.
+    dialogs.results = {{typed, QStringLiteral("x.cm1"), filesFolder()}};
+    EXPECT_TRUE(controller.SaveSheetAs(SheetKind::AssembledClubMoi));
+    EXPECT_EQ(lastPath(), dir.filePath(QStringLiteral("elsewhere")));
+
+    dialogs.results = {{typed, QStringLiteral("x.cm1"), filesFolder()}};
+    EXPECT_TRUE(controller.Open(SheetKind::AssembledClubMoi));
+    EXPECT_EQ(lastPath(), dir.filePath(QStringLiteral("elsewhere")));
 }
 
 TEST_F(DocumentControllerTest, AFailedSaveAsIsShownAndForgetsTheFolder) {

@@ -22,6 +22,7 @@ TEST(CheckEditedCell, ClampsToTheNearerBoundThenExplains) {
     const char* head = "The Head Weight must be between 200 to 500 grams.";
     const char* hsd = "The Shafting depth must be between 0.5 to 5 inches.";
     const char* weight = "The Club Weight must be between 200 to 500 grams.";
+    const char* lengthChange = "The Length +/- must be between -10 to 10 inches.";
     const Case cases[] = {
         {SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "50", "50", ""},
         {SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "50.01", "50.00", length25},
@@ -36,6 +37,12 @@ TEST(CheckEditedCell, ClampsToTheNearerBoundThenExplains) {
         {SheetKind::MoiMatchingByLength, LengthCol::Hsd, "6", "5.00", hsd},
         {SheetKind::MoiMatchingByLength, LengthCol::Hts, "9", "8.00",
          "The Hosel To Sole length must be between 2 to 8 inches."},
+        {SheetKind::MoiMatchingByLength, LengthCol::LengthChange, "10", "10", ""},
+        {SheetKind::MoiMatchingByLength, LengthCol::LengthChange, "-10", "-10", ""},
+        {SheetKind::MoiMatchingByLength, LengthCol::LengthChange, "", "", ""},
+        {SheetKind::MoiMatchingByLength, LengthCol::LengthChange, "10.01", "10.00", lengthChange},
+        {SheetKind::MoiMatchingByLength, LengthCol::LengthChange, "99999999", "10.00", lengthChange},
+        {SheetKind::MoiMatchingByLength, LengthCol::LengthChange, "-99999999", "-10.00", lengthChange},
         {SheetKind::ComponentMoiMatching, ComponentCol::ClubLength, "34", "35.00",
          "The Club Length must be between 35 to 50 inches."},
         {SheetKind::ComponentMoiMatching, ComponentCol::BalancePoint, "41", "40.00",

@@ -211,3 +211,26 @@ TEST(LengthAdjust, FailuresAndSkips) {
     LengthAdjust(sheet, prompter);
     EXPECT_EQ(prompter.messages, QStringList{messages::favoriteMoiNotPositive()});
 }
+
+TEST(LengthAdjust, AChangeLongerThanTheClubIsAnInputErrorFoundBeforeAnyWalk) {
+    // The example club is 44 + (2.5 - 1.5) = 45 inches long.
+    struct Case {
+        const char* change;
+        bool error;
+    };
+    const Case cases[] = {
+        {"45", false}, {"-45", false}, {"45.01", true}, {"-45.01", true}, {"99999999", true}};
+    for (const Case& c : cases) {
+        Worksheet sheet(SheetKind::MoiMatchingByLength);
+        fillExampleHeader(sheet);
+        sheet.selectSetRows(2);
+        fillRow(sheet, 1, {"1", "2870", "", "1.5", "2.5", "200", "0.5", "", "0.5"});
+        fillRow(sheet, 2, {"2", "2870", "", "1.5", "2.5", "200", "0.5", "", c.change});
+        FakePrompter prompter;
+        LengthAdjust(sheet, prompter);
+        EXPECT_EQ(prompter.messages.contains(messages::parameterInputError()), c.error) << c.change;
+        // Rows before the bad one keep their results; the bad row gets none.
+        EXPECT_EQ(sheet.cellText(LengthCol::AdjustedMoi, 1), QStringLiteral("2807.99")) << c.change;
+        EXPECT_EQ(sheet.cellText(LengthCol::AdjustedMoi, 2).isEmpty(), c.error) << c.change;
+    }
+}

@@ -15,4 +15,11 @@ bool FakePrompter::confirm(const QString& text) {
     return answers.isEmpty() ? false : answers.takeFirst();
 }
 
+SaveChoice FakePrompter::askSave(const QString& text) {
+    messages.append(text);
+    if (onMessage)
+        onMessage(text);
+    return saveAnswers.isEmpty() ? SaveChoice::Cancel : saveAnswers.takeFirst();
+}
+
 } // namespace velorim::test

@@ -18,6 +18,9 @@ constexpr CellRule kCellRules[] = {
     {kLength, LengthCol::Hsd, 0.5, 5, "The Shafting depth must be between 0.5 to 5 inches."},
     {kLength, LengthCol::Hts, 2, 8, "The Hosel To Sole length must be between 2 to 8 inches."},
     {kLength, LengthCol::HeadWeight, 200, 500, "The Head Weight must be between 200 to 500 grams."},
+    // Optimize walks the shaft in hundredths of an inch over the whole change: a
+    // change beyond any real trim would only freeze the window.
+    {kLength, LengthCol::LengthChange, -10, 10, "The Length +/- must be between -10 to 10 inches."},
     {kComponent, ComponentCol::ClubLength, 35, 50, "The Club Length must be between 35 to 50 inches."},
     {kComponent, ComponentCol::BalancePoint, 25, 40, "The Balance Point must be between 25 to 40 inches."},
     {kComponent, ComponentCol::ClubWeight, 200, 500, "The Club Weight must be between 200 to 500 grams."},

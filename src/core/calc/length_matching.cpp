@@ -8,6 +8,7 @@
 #include "core/model/worksheet.h"
 #include "core/ui/prompter.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -147,6 +148,11 @@ void DoCalculations(Worksheet& sheet, Prompter& prompter) {
 void LengthAdjust(Worksheet& sheet, Prompter& prompter) {
     runOverRows(sheet, prompter, [&](int row, const ShaftData& shaft, const ClubData& club) {
         const double change = finite(readNumber(sheet.cellText(LengthCol::LengthChange, row)));
+        // Sheets that bypass the entry check (files, the command-line tool) can ask
+        // for a cut longer than the club itself: an input error, found before the
+        // slice walk, which would take minutes.
+        if (std::abs(change) > shaft.shaftLength + (club.hts - club.hsd))
+            throw detail::ArithmeticFault{};
         const double moi = finite(adjustedMoiAt(club.model, change));
         // Always in kg-cm^2 here, whatever unit the favourite was typed in.
         const double adjusted = roundHalfEven(finite(moi * kMoiUnit), 2);

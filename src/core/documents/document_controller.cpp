@@ -6,6 +6,8 @@
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
 
+#include <QFileInfo>
+
 namespace velorim {
 
 namespace {
@@ -68,6 +70,19 @@ QString DocumentController::filePath(SheetKind kind) const {
     return m_documents[index(kind)].filePath;
 }
 
+void DocumentController::setFile(SheetKind kind, const QString& name, const QString& path) {
+    m_documents[index(kind)].fileName = name;
+    m_documents[index(kind)].filePath = path;
+}
+
+bool DocumentController::isModified(SheetKind kind) const {
+    return m_documents[index(kind)].modified;
+}
+
+void DocumentController::setModified(SheetKind kind, bool modified) {
+    m_documents[index(kind)].modified = modified;
+}
+
 QString DocumentController::windowTitle(SheetKind kind) const {
     const QString& name = m_documents[index(kind)].fileName;
     if (name.isEmpty())
@@ -84,15 +99,38 @@ QString DocumentController::rememberedFolder() {
     return stored.value;
 }
 
-void DocumentController::rememberFolder(const QString& folder) {
+void DocumentController::rememberFolder(const FileDialogResult& chosen) {
+    // A typed path may lead elsewhere than the folder the dialog was showing: the
+    // chosen file's folder is the one to come back to.
+    const QString folder =
+        chosen.path.isEmpty() ? chosen.currentFolder : QFileInfo(chosen.path).absolutePath();
     const SettingsResult written = m_settings.WriteSetting(kAppName, kSection, kLastPath, folder);
     if (!written.ok)
         m_prompter.message(written.message);
 }
 
-void DocumentController::New(SheetKind kind) {
+bool DocumentController::maybeSave(SheetKind kind) {
+    if (!isModified(kind))
+        return true;
+    const Document& document = m_documents[index(kind)];
+    QString question = QStringLiteral("The sheet '%1'").arg(tabCaption(kind));
+    if (!document.fileName.isEmpty())
+        question += QStringLiteral(" (%1)").arg(document.fileName);
+    question += QStringLiteral(" has changes that are not saved. Save them?");
+    switch (m_prompter.askSave(question)) {
+    case SaveChoice::Save:
+        return SaveSheet(kind);
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool DocumentController::New(SheetKind kind) {
     if (!m_prompter.confirm(newConfirmation(kind)))
-        return;
+        return false;
     Worksheet& target = sheet(kind);
     target.setHeaderField(HeaderField::ClubSet, QString());
     target.setHeaderField(HeaderField::Description, QString());
@@ -101,34 +139,46 @@ void DocumentController::New(SheetKind kind) {
     target.selectSetRows(1);
     target.setRowCount(0);
     target.setRowCount(1);
+    // The emptied sheet belongs to no file: a later Save asks for a name instead of
+    // writing it over the file opened before.
+    m_documents[index(kind)] = {};
+    return true;
 }
 
-void DocumentController::Open(SheetKind kind) {
+bool DocumentController::Open(SheetKind kind) {
+    if (!maybeSave(kind))
+        return false;
     const FileDialogResult chosen = m_dialogs.showOpen({rememberedFolder(), openFilter(kind), QString()});
+    bool loaded = false;
     if (!chosen.path.isEmpty()) {
         if (!hasFileType(chosen.path, kind)) {
             m_prompter.message(QStringLiteral("The file type is not correct!"));
         } else if (LoadSheetFile(sheet(kind), chosen.path, m_prompter)) {
-            m_documents[index(kind)] = {chosen.fileName, chosen.path};
+            m_documents[index(kind)] = {chosen.fileName, chosen.path, false};
+            loaded = true;
         }
     }
-    rememberFolder(chosen.currentFolder);
+    rememberFolder(chosen);
+    return loaded;
 }
 
-void DocumentController::SaveSheet(SheetKind kind) {
+bool DocumentController::SaveSheet(SheetKind kind) {
     const Document& document = m_documents[index(kind)];
-    if (!hasFileType(document.fileName, kind)) {
-        SaveSheetAs(kind);
-        return;
-    }
+    if (!hasFileType(document.fileName, kind))
+        return SaveSheetAs(kind);
     const FileWriteResult written = WriteSheetFile(sheet(kind), document.filePath);
-    if (!written.ok)
+    if (!written.ok) {
         m_prompter.message(written.error);
+        return false;
+    }
+    m_documents[index(kind)].modified = false;
+    return true;
 }
 
-void DocumentController::SaveSheetAs(SheetKind kind) {
+bool DocumentController::SaveSheetAs(SheetKind kind) {
     const FileDialogResult chosen =
         m_dialogs.showSave({rememberedFolder(), saveFilter(kind), fileType(kind)});
+    bool saved = false;
     if (!chosen.path.isEmpty()) {
         if (!hasFileType(chosen.path, kind)) {
             m_prompter.message(QStringLiteral("The file type is not support!"));
@@ -137,11 +187,16 @@ void DocumentController::SaveSheetAs(SheetKind kind) {
             if (!written.ok) {
                 // The command ends here; the folder is not remembered.
                 m_prompter.message(written.error);
-                return;
+                return false;
             }
+            // The sheet now belongs to the file it was saved as, so the next Save
+            // writes there and not into the file it came from.
+            m_documents[index(kind)] = {QFileInfo(chosen.path).fileName(), chosen.path, false};
+            saved = true;
         }
     }
-    rememberFolder(chosen.currentFolder);
+    rememberFolder(chosen);
+    return saved;
 }
 
 } // namespace velorim

@@ -1,6 +1,7 @@
 #pragma once
 // File > New, Open, Save and Save As over the three worksheets: each sheet is a
-// document of its own with the file it was last opened from.
+// document of its own, with its file and whether it changed since it was last
+// opened, saved or made new.
 
 #include "core/model/sheet_kind.h"
 
@@ -11,6 +12,7 @@ namespace velorim {
 
 class Worksheet;
 class FileDialogs;
+struct FileDialogResult;
 class Prompter;
 class SettingsStore;
 
@@ -21,14 +23,28 @@ public:
     DocumentController(std::array<Worksheet*, 3> sheets, FileDialogs& dialogs, Prompter& prompter,
                        SettingsStore& settings, QString programFolder);
 
-    void New(SheetKind kind);
-    void Open(SheetKind kind);
-    void SaveSheet(SheetKind kind);
-    void SaveSheetAs(SheetKind kind);
+    // Each returns true when it did its work: New answered Yes, a file read in
+    // whole, the sheet written. New and Open leave the sheet unchanged-since-saved;
+    // so do Save and Save As when they write.
+    bool New(SheetKind kind);
+    bool Open(SheetKind kind);
+    bool SaveSheet(SheetKind kind);
+    bool SaveSheetAs(SheetKind kind);
 
-    // F0/PF0 .. F2/PF2: the name and full path of the file last opened on a sheet.
+    // Before changes to the sheet would be lost: asks Save / Discard / Cancel when
+    // the sheet changed. False when the user cancelled or the save did not happen.
+    bool maybeSave(SheetKind kind);
+
+    // F0/PF0 .. F2/PF2: the name and full path of the sheet's file: the one last
+    // opened or saved as, none after New.
     QString fileName(SheetKind kind) const;
     QString filePath(SheetKind kind) const;
+    void setFile(SheetKind kind, const QString& name, const QString& path);
+
+    // Whether the sheet changed since it was last opened, saved or made new. The
+    // window tells it of every change.
+    bool isModified(SheetKind kind) const;
+    void setModified(SheetKind kind, bool modified);
 
     // "Velorim", or "Velorim - " and the sheet's file name.
     QString windowTitle(SheetKind kind) const;
@@ -37,9 +53,10 @@ private:
     struct Document {
         QString fileName;
         QString filePath;
+        bool modified = false;
     };
     QString rememberedFolder();
-    void rememberFolder(const QString& folder);
+    void rememberFolder(const FileDialogResult& chosen);
     Worksheet& sheet(SheetKind kind) const { return *m_sheets[static_cast<std::size_t>(kind)]; }
 
     std::array<Worksheet*, 3> m_sheets;

@@ -113,6 +113,19 @@ void Worksheet::selectSetRows(int rows) {
     setRowCount(rows);
 }
 
+void Worksheet::replaceData(const SheetData& data) {
+    if (data == m_data)
+        return;
+    Q_EMIT aboutToReplaceData();
+    m_data = data;
+    m_data.header.setRows = qBound(kMinSetRows, m_data.header.setRows, kMaxSetRows);
+    for (ClubRow& row : m_data.rows) {
+        row.cells.resize(columnCount());
+    }
+    Q_EMIT dataReplaced();
+    Q_EMIT headerChanged();
+}
+
 QString Worksheet::headlessField(HeadlessField field) const {
     return m_data.headless.*headlessMember(field);
 }

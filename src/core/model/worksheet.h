@@ -87,11 +87,17 @@ public:
     void setHeadlessField(HeadlessField field, const QString& text);
 
     const SheetData& data() const { return m_data; }
+    // Puts a whole sheet in place at once (undo, redo, a file read in full). Rows
+    // are padded or cut to this sheet's columns.
+    void replaceData(const SheetData& data);
 
 Q_SIGNALS:
     void cellChanged(int col, int row);
     void rowCountChanged(int rows);
     void headerChanged();
+    // Everything may change / has changed: views read the sheet again.
+    void aboutToReplaceData();
+    void dataReplaced();
 
 private:
     bool validCell(int col, int row) const;

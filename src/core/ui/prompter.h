@@ -8,6 +8,9 @@ namespace velorim {
 
 inline constexpr const char* kApplicationTitle = "Velorim System";
 
+// The answers to "save the changes first?".
+enum class SaveChoice { Save, Discard, Cancel };
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -15,6 +18,9 @@ public:
     virtual void message(const QString& text) = 0;
     // A question with Yes and No buttons; true for Yes.
     virtual bool confirm(const QString& text) = 0;
+    // A question with Save, Discard and Cancel buttons, asked before unsaved
+    // changes would be lost.
+    virtual SaveChoice askSave(const QString& text) = 0;
 };
 
 } // namespace velorim

@@ -1,6 +1,7 @@
 #pragma once
 // A prompter for runs without a window: it keeps every message, in order, as
-// the program would show it, and answers every question with No.
+// the program would show it, answers every question with No and cancels
+// whatever would lose changes.
 
 #include "core/ui/prompter.h"
 
@@ -14,6 +15,10 @@ public:
     bool confirm(const QString& text) override {
         messages.append(text);
         return false;
+    }
+    SaveChoice askSave(const QString& text) override {
+        messages.append(text);
+        return SaveChoice::Cancel;
     }
 
     QStringList messages;
