@@ -84,6 +84,13 @@ protected:
         return grid(kind)->model()->index(row - 1, col - 1).data().toString();
     }
 
+    // The title as the window manager shows it: "[*]" is a "*" while the current
+    // sheet has unsaved changes, and nothing otherwise.
+    QString title() const {
+        QString text = window->windowTitle();
+        return text.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+    }
+
     void showTab(SheetKind kind) { child<QTabWidget>("SSTab1")->setCurrentIndex(tabIndex(kind)); }
 
     QTemporaryDir folder;

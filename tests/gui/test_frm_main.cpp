@@ -44,7 +44,7 @@ class FrmMainTest : public MainWindowTest {};
 TEST_F(FrmMainTest, StartsOnTheFirstTabWithOneEmptyRowPerSheet) {
     auto* tabs = child<QTabWidget>("SSTab1");
     EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_EQ(window->windowTitle(), "Velorim");
+    EXPECT_EQ(title(), "Velorim");
     EXPECT_TRUE(window->blFormLoaded);
     EXPECT_EQ(window->size(), QSize(696, 460));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -170,7 +170,7 @@ TEST_F(FrmMainTest, TypicalRequestOnTheLengthSheet) {
     EXPECT_EQ(dialogs.saveRequests[0].startFolder, folder.path());
     EXPECT_EQ(dialogs.saveRequests[0].defaultExtension, "cm2");
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(window->windowTitle(), "Velorim");
+    EXPECT_EQ(title(), "Velorim - blades.cm2");
 
     // Emptied, then opened again from the file.
     prompter.answers = {true};
@@ -181,7 +181,7 @@ TEST_F(FrmMainTest, TypicalRequestOnTheLengthSheet) {
     press(Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(dialogs.openRequests.size(), 1);
     EXPECT_EQ(dialogs.openRequests[0].startFolder, QFileInfo(path).absolutePath());
-    EXPECT_EQ(window->windowTitle(), "Velorim - blades.cm2");
+    EXPECT_EQ(title(), "Velorim - blades.cm2");
     // The inputs come back; results are not kept in the file.
     const QStringList row1[] = {{"2870.00", "", "1.50", "2.50", "200.00", "0.5"}, {"", "", "", "", ""}};
     EXPECT_EQ(rowTexts(sheet, 1, LengthCol::ClubMoi, LengthCol::TipTrim), row1[0]);
@@ -261,6 +261,10 @@ TEST_F(FrmMainTest, CalculateWritesTheWorkedExamples) {
 }
 
 TEST_F(FrmMainTest, CalculateWithoutFavoriteMoiOnlyReports) {
+    Worksheet& lengthSheet = window->sheet(SheetKind::MoiMatchingByLength);
+    for (auto [field, text] : {std::pair{HeadlessField::HeadlessClubMoi, "700"}, {HeadlessField::ShaftLength, "44"},
+                               {HeadlessField::TipLength, "2"}, {HeadlessField::TipWeight, "3"}})
+        lengthSheet.setHeadlessField(field, QString::fromLatin1(text));
     for (const char* button : {"Command1", "Command2", "Command5", "Command3"}) {
         prompter.messages.clear();
         auto* b = child<QPushButton>(button);
@@ -383,11 +387,11 @@ TEST_F(FrmMainTest, TitleFollowsTheCurrentSheetsFile) {
     dialogs.results = {FakeFileDialogs::chosen(path)};
     press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(window->windowTitle(), "Velorim");
+    EXPECT_EQ(title(), "Velorim - irons.cm1");
 
     dialogs.results = {FakeFileDialogs::chosen(path)};
     window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-    EXPECT_EQ(window->windowTitle(), "Velorim - irons.cm1");
+    EXPECT_EQ(title(), "Velorim - irons.cm1");
     EXPECT_EQ(child<QLineEdit>("tab0FMOI")->text(), "2800");
 
     auto* tabs = child<QTabWidget>("SSTab1");
@@ -395,7 +399,7 @@ TEST_F(FrmMainTest, TitleFollowsTheCurrentSheetsFile) {
     const int order[] = {0, 1, 2, 0};
     for (int i = 0; i < 4; ++i) {
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(order[i]).center());
-        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(titles[i])) << i;
+        EXPECT_EQ(title(), QString::fromLatin1(titles[i])) << i;
     }
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
@@ -429,11 +433,14 @@ TEST_F(FrmMainTest, NewAsksAndEmptiesOnlyOnYes) {
     EXPECT_EQ(grid(SheetKind::MoiMatchingByLength)->model()->rowCount(), 1);
     EXPECT_EQ(shown(SheetKind::MoiMatchingByLength, LengthCol::ClubMoi, 1), "");
     EXPECT_EQ(child<QLineEdit>("tab1ShaftLength")->text(), "44");
-    EXPECT_EQ(window->windowTitle(), "Velorim");
+    EXPECT_EQ(title(), "Velorim");
 }
 
-TEST_F(FrmMainTest, ExitEndsWithoutAQuestion) {
+TEST_F(FrmMainTest, ExitWithoutChangesEndsWithoutAQuestion) {
     typeInto("tab0FMOI", QStringLiteral("2800"));
+    // Undone back to the state it was made in: nothing to lose.
+    QCoreApplication::processEvents();
+    window->findChild<QAction*>(QStringLiteral("mnuUndo"))->trigger();
     window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(prompter.messages.isEmpty());

@@ -9,6 +9,7 @@
 #include "gui/printing/preview_zoom.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
+#include "gui/shell/sheet_history.h"
 #include "gui/shell/shell_fonts.h"
 #include "gui/shell/worksheet_grid.h"
 
@@ -29,6 +30,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoGroup>
+#include <QUndoStack>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -107,6 +111,19 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(shellFont());
 
+    m_undoGroup = new QUndoGroup(this);
+    for (SheetKind kind : kAllSheetKinds) {
+        auto* history = new SheetHistory(*m_sheets[at(kind)], m_documents, this);
+        m_histories[at(kind)] = history;
+        m_undoGroup->addStack(history->stack());
+        connect(history->stack(), &QUndoStack::cleanChanged, this, [this, kind](bool clean) {
+            m_documents.setModified(kind, !clean);
+            updateTitle();
+        });
+        connect(history, &SheetHistory::fileChanged, this, &frmMain::updateTitle);
+    }
+    m_undoGroup->setActiveStack(m_histories[0]->stack());
+
     buildMenus();
 
     auto* central = new QWidget(this);
@@ -116,7 +133,14 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
     SSTab1->tabBar()->setFont(shellBoldFont());
     for (SheetKind kind : kAllSheetKinds)
         buildPage(kind);
-    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] {
+        // What was being typed on the page that went away is committed first.
+        m_pages[at(m_shownKind)].grid->commitOpenEditor();
+        history(m_shownKind).flush(tr("Typing"));
+        m_shownKind = currentKind();
+        m_undoGroup->setActiveStack(history(m_shownKind).stack());
+        SSTab1_Click();
+    });
 
     // Controls whose click must not act while a headless box refuses its value.
     m_clicksAfterHeadless = {SSTab1->tabBar()};
@@ -169,11 +193,36 @@ void frmMain::buildMenus() {
     file->addSeparator();
     addItem(file, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
 
+    buildEditMenu();
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     addItem(help, "mnuContent", QStringLiteral("&Content"), &frmMain::mnuContent_Click)
         ->setShortcut(QKeySequence(Qt::Key_F1));
     addItem(help, "mnuAbout", QStringLiteral("&About"), &frmMain::mnuAbout_Click);
+}
+
+void frmMain::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    QAction* undo = edit->addAction(tr("&Undo"));
+    undo->setObjectName(QStringLiteral("mnuUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, this, &frmMain::mnuUndo_Click);
+    connect(m_undoGroup, &QUndoGroup::canUndoChanged, undo, &QAction::setEnabled);
+    connect(m_undoGroup, &QUndoGroup::undoTextChanged, undo, [undo](const QString& text) {
+        undo->setText(text.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(text));
+    });
+    QAction* redo = edit->addAction(tr("&Redo"));
+    redo->setObjectName(QStringLiteral("mnuRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setEnabled(false);
+    connect(redo, &QAction::triggered, this, &frmMain::mnuRedo_Click);
+    connect(m_undoGroup, &QUndoGroup::canRedoChanged, redo, &QAction::setEnabled);
+    connect(m_undoGroup, &QUndoGroup::redoTextChanged, redo, [redo](const QString& text) {
+        redo->setText(text.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(text));
+    });
 }
 
 QPushButton* frmMain::addButton(SheetKind kind, const char* name, const QString& caption) {
@@ -210,6 +259,10 @@ void frmMain::buildPage(SheetKind kind) {
     page.clubs = new QComboBox(page.page);
     page.clubs->setObjectName(QString::fromLatin1(kClubsNames[k]));
     page.clubs->setEditable(false);
+    // The wheel turns the list only once the user has put the focus there: a wheel
+    // passing over it must not drop rows.
+    page.clubs->setFocusPolicy(Qt::StrongFocus);
+    page.clubs->installEventFilter(this);
     for (int n = kMinSetRows; n <= kMaxSetRows; ++n)
         page.clubs->addItem(QString::number(n));
     auto* favoriteLabel = boldLabel(QStringLiteral("Favorite Club:"), page.page);
@@ -246,6 +299,8 @@ void frmMain::buildPage(SheetKind kind) {
 
     page.grid = new WorksheetGrid(sheet, m_prompter, page.page);
     page.grid->setObjectName(QString::fromLatin1(kGridNames[k]));
+    connect(page.grid, &WorksheetGrid::editFinished, this,
+            [this, kind](const QString& step) { history(kind).flush(step); });
 
     // The boxes write into the sheet as the user types; the sheet's changes
     // (New, Open, a refused headless value) come back through headerChanged.
@@ -378,6 +433,53 @@ void frmMain::refreshHeader(SheetKind kind) {
     }
 }
 
+void frmMain::updateTitle() {
+    const SheetKind kind = currentKind();
+    setWindowTitle(m_documents.windowTitle(kind) + QStringLiteral("[*]"));
+    setWindowModified(history(kind).isModified());
+}
+
+bool frmMain::commitPendingEdits() {
+    if (QLineEdit* box = focusedHeadlessBox(); box && !checkHeadlessBox(box))
+        return false;
+    for (SheetKind kind : kAllSheetKinds) {
+        m_pages[at(kind)].grid->commitOpenEditor();
+        history(kind).flush(tr("Typing"));
+    }
+    return true;
+}
+
+bool frmMain::checkHeadlessValues() {
+    Worksheet& sheet = *m_sheets[at(SheetKind::MoiMatchingByLength)];
+    for (std::size_t i = 0; i < m_headlessBoxes.size(); ++i) {
+        if (!validateHeadlessField(sheet, static_cast<HeadlessField>(i), m_prompter)) {
+            m_headlessBoxes[i]->setFocus(Qt::OtherFocusReason);
+            m_headlessBoxes[i]->selectAll();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmMain::runDocumentStep(const QString& name, const std::function<bool(SheetKind)>& command) {
+    const SheetKind kind = currentKind();
+    SheetHistory& sheetHistory = history(kind);
+    // Read before the step is pushed: pushing it marks the sheet changed.
+    bool asSaved = false;
+    const bool done = sheetHistory.record(
+        name,
+        [&] {
+            const bool result = command(kind);
+            asSaved = !m_documents.isModified(kind);
+            return result;
+        },
+        true);
+    if (asSaved)
+        sheetHistory.markSaved();
+    updateTitle();
+    return done;
+}
+
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!blFormLoaded)
@@ -388,7 +490,7 @@ void frmMain::Form_Load() {
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
     SSTab1->setCurrentIndex(0);
-    setWindowTitle(QStringLiteral("Velorim"));
+    updateTitle();
     for (SheetKind kind : kAllSheetKinds) {
         m_pages[at(kind)].clubs->setCurrentIndex(0);
         Clubs_Click(kind, 0);
@@ -398,7 +500,26 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    // Nothing is asked and nothing is saved; the help window goes with the program.
+    // Each changed sheet is offered for saving; Cancel, or a save that did not
+    // happen, keeps the program open.
+    if (!commitPendingEdits()) {
+        event->ignore();
+        return;
+    }
+    for (SheetKind kind : kAllSheetKinds) {
+        if (!m_documents.isModified(kind))
+            continue;
+        SSTab1->setCurrentIndex(tabIndex(kind));
+        const bool goOn = m_documents.maybeSave(kind);
+        if (!m_documents.isModified(kind))
+            history(kind).markSaved();
+        updateTitle();
+        if (!goOn) {
+            event->ignore();
+            return;
+        }
+    }
+    // The help window goes with the program.
     if (m_help)
         m_help->close();
     event->accept();
@@ -419,6 +540,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             if (QLineEdit* box = focusedHeadlessBox(); box && !checkHeadlessBox(box))
                 return true;
+        }
+        break;
+    case QEvent::Wheel:
+        for (const Page& page : m_pages) {
+            if (watched == page.clubs && !page.clubs->hasFocus()) {
+                event->ignore();
+                return true;
+            }
         }
         break;
     case QEvent::Resize:
@@ -484,50 +613,105 @@ void frmMain::headlessBoxFocusOut(QLineEdit* box, Qt::FocusReason reason) {
 }
 
 void frmMain::SSTab1_Click() {
-    setWindowTitle(m_documents.windowTitle(currentKind()));
+    updateTitle();
 }
 
 void frmMain::Clubs_Click(SheetKind kind, int index) {
     const QString text = m_pages[at(kind)].clubs->itemText(index);
-    m_sheets[at(kind)]->selectSetRows(static_cast<int>(readNumber(text)));
+    Worksheet& target = *m_sheets[at(kind)];
+    history(kind).record(tr("Set Rows"), [&] {
+        target.selectSetRows(static_cast<int>(readNumber(text)));
+        return true;
+    });
 }
 
 void frmMain::Command1_Click() {
-    GetWeightAdjustment(sheet(SheetKind::AssembledClubMoi), m_prompter);
+    if (!commitPendingEdits())
+        return;
+    Worksheet& target = sheet(SheetKind::AssembledClubMoi);
+    history(SheetKind::AssembledClubMoi).record(tr("Calculate"), [&] {
+        GetWeightAdjustment(target, m_prompter);
+        return true;
+    });
 }
 
 void frmMain::Command2_Click() {
-    DoCalculations(sheet(SheetKind::MoiMatchingByLength), m_prompter);
+    if (!commitPendingEdits() || !checkHeadlessValues())
+        return;
+    Worksheet& target = sheet(SheetKind::MoiMatchingByLength);
+    history(SheetKind::MoiMatchingByLength).record(tr("Calculate"), [&] {
+        DoCalculations(target, m_prompter);
+        return true;
+    });
 }
 
 void frmMain::Command3_Click() {
-    CalculateBPM(sheet(SheetKind::ComponentMoiMatching), m_prompter);
+    if (!commitPendingEdits())
+        return;
+    Worksheet& target = sheet(SheetKind::ComponentMoiMatching);
+    history(SheetKind::ComponentMoiMatching).record(tr("Calculate"), [&] {
+        CalculateBPM(target, m_prompter);
+        return true;
+    });
 }
 
 void frmMain::Command5_Click() {
-    LengthAdjust(sheet(SheetKind::MoiMatchingByLength), m_prompter);
+    if (!commitPendingEdits() || !checkHeadlessValues())
+        return;
+    Worksheet& target = sheet(SheetKind::MoiMatchingByLength);
+    history(SheetKind::MoiMatchingByLength).record(tr("Optimize"), [&] {
+        LengthAdjust(target, m_prompter);
+        return true;
+    });
 }
 
 void frmMain::mnuNew_Click() {
-    m_documents.New(currentKind());
+    if (!commitPendingEdits())
+        return;
+    runDocumentStep(tr("New"), [this](SheetKind kind) { return m_documents.New(kind); });
 }
 
 void frmMain::mnuOpen_Click() {
-    m_documents.Open(currentKind());
-    setWindowTitle(m_documents.windowTitle(currentKind()));
+    if (!commitPendingEdits())
+        return;
+    runDocumentStep(tr("Open"), [this](SheetKind kind) { return m_documents.Open(kind); });
 }
 
 void frmMain::mnuSave_Click() {
-    m_documents.SaveSheet(currentKind());
+    if (!commitPendingEdits())
+        return;
+    if (m_documents.SaveSheet(currentKind()))
+        history(currentKind()).markSaved();
+    updateTitle();
 }
 
 void frmMain::mnuSaveAs_Click() {
-    m_documents.SaveSheetAs(currentKind());
+    if (!commitPendingEdits())
+        return;
+    if (m_documents.SaveSheetAs(currentKind()))
+        history(currentKind()).markSaved();
+    updateTitle();
 }
 
 void frmMain::mnuExit_Click() {
+    if (!close())
+        return;
     QApplication::closeAllWindows();
     QCoreApplication::quit();
+}
+
+void frmMain::mnuUndo_Click() {
+    if (!commitPendingEdits())
+        return;
+    history(currentKind()).stack()->undo();
+    updateTitle();
+}
+
+void frmMain::mnuRedo_Click() {
+    if (!commitPendingEdits())
+        return;
+    history(currentKind()).stack()->redo();
+    updateTitle();
 }
 
 void frmMain::mnuContent_Click() {

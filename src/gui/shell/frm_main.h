@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -17,6 +18,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QUndoGroup;
 
 namespace velorim {
 class FileDialogs;
@@ -27,6 +29,7 @@ class SettingsStore;
 namespace velorim::gui {
 
 class HelpViewer;
+class SheetHistory;
 class WorksheetGrid;
 
 // Where Help > Content opens.
@@ -48,6 +51,7 @@ public:
     DocumentController& documents() { return m_documents; }
     SheetKind currentKind() const;
     HelpViewer* helpViewer() const;
+    SheetHistory& history(SheetKind kind) const { return *m_histories[static_cast<std::size_t>(kind)]; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -67,11 +71,23 @@ private:
     };
 
     void buildMenus();
+    void buildEditMenu();
     void buildPage(SheetKind kind);
     void buildHeadlessFrame(QWidget* page);
     void placePage(SheetKind kind);
     QPushButton* addButton(SheetKind kind, const char* name, const QString& caption);
     void refreshHeader(SheetKind kind);
+    void updateTitle();
+
+    // Every command starts here: the cell being typed into is committed and the
+    // headless box being edited is checked. False when the box refused its value;
+    // the command then does nothing.
+    bool commitPendingEdits();
+    // Calculate and Optimize take no headless value that a box would refuse,
+    // wherever it came from.
+    bool checkHeadlessValues();
+    // Runs a document command on the current sheet as one undoable step.
+    bool runDocumentStep(const QString& name, const std::function<bool(SheetKind)>& command);
 
     void Form_Load();
     void SSTab1_Click();
@@ -85,6 +101,8 @@ private:
     void mnuSave_Click();
     void mnuSaveAs_Click();
     void mnuExit_Click();
+    void mnuUndo_Click();
+    void mnuRedo_Click();
     void mnuContent_Click();
     void mnuAbout_Click();
 
@@ -97,6 +115,9 @@ private:
     Prompter& m_prompter;
     std::array<std::unique_ptr<Worksheet>, 3> m_sheets;
     DocumentController m_documents;
+    std::array<SheetHistory*, 3> m_histories{};
+    QUndoGroup* m_undoGroup = nullptr;
+    SheetKind m_shownKind = SheetKind::AssembledClubMoi;
 
     QTabWidget* SSTab1 = nullptr;
     std::array<Page, 3> m_pages;

@@ -177,6 +177,7 @@ void WorksheetGrid::pasteText(const QString& text) {
         }
     }
     m_model->runPendingChecks();
+    Q_EMIT editFinished(tr("Paste"));
 }
 
 void WorksheetGrid::pasteClipboard() {
@@ -189,6 +190,17 @@ void WorksheetGrid::clearSelectedCells() {
             m_model->setData(cell, QString(), Qt::EditRole);
     }
     m_model->runPendingChecks();
+    Q_EMIT editFinished(tr("Delete"));
+}
+
+void WorksheetGrid::commitOpenEditor() {
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void WorksheetGrid::keyPressEvent(QKeyEvent* event) {
@@ -214,6 +226,7 @@ void WorksheetGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     // The edit is in the sheet and the editor gone: the grid shows the value the
     // check may replace before its message appears.
     m_model->runPendingChecks();
+    Q_EMIT editFinished(tr("Cell Edit"));
 }
 
 } // namespace velorim::gui

@@ -63,6 +63,15 @@ public:
     void copySelection() const;
     void pasteClipboard();
 
+    // Commits the cell being typed into, as Enter would; commands call it first so
+    // that what the user sees is what they act on.
+    void commitOpenEditor();
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+
+Q_SIGNALS:
+    // An edit of the grid is done and checked: a cell, a paste or a Delete.
+    void editFinished(const QString& stepName);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

@@ -34,6 +34,15 @@ WorksheetTableModel::WorksheetTableModel(Worksheet& sheet, Prompter& prompter, Q
     : QAbstractTableModel(parent), m_sheet(sheet), m_prompter(prompter), m_rows(sheet.rowCount()) {
     connect(&m_sheet, &Worksheet::cellChanged, this, &WorksheetTableModel::onCellChanged);
     connect(&m_sheet, &Worksheet::rowCountChanged, this, &WorksheetTableModel::onRowCountChanged);
+    connect(&m_sheet, &Worksheet::aboutToReplaceData, this, [this] {
+        beginResetModel();
+        // Checks queued for the cells that are being replaced no longer apply.
+        m_pending.clear();
+    });
+    connect(&m_sheet, &Worksheet::dataReplaced, this, [this] {
+        m_rows = m_sheet.rowCount();
+        endResetModel();
+    });
 }
 
 int WorksheetTableModel::rowCount(const QModelIndex& parent) const {
