@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QColor>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -130,12 +131,8 @@ TEST_F(WorksheetGridTest, TypedNumbersAreCheckedOnceAfterTheGridShowsThem) {
         {SheetKind::ComponentMoiMatching, ComponentCol::ClubWeight, "500", "500.00", ""},
         {SheetKind::ComponentMoiMatching, ComponentCol::BalancePoint, "41", "40.00",
          "The Balance Point must be between 25 to 40 inches."},
-        // Keys that make no number are refused while typing.
-        {SheetKind::ComponentMoiMatching, ComponentCol::ClubMoi, "2x7a", "27.00", ""},
-        {SheetKind::ComponentMoiMatching, ComponentCol::ClubMoi, "-5", "5.00", ""},
-        // Label and result cells take any text.
+        // Label cells take any text.
         {SheetKind::AssembledClubMoi, AssembledCol::ClubNo, "7 iron", "7 iron", ""},
-        {SheetKind::ComponentMoiMatching, ComponentCol::SwingWeight, "D:2", "D:2", ""},
     };
     for (const Case& c : cases) {
         showTab(c.kind);
@@ -160,7 +157,7 @@ TEST_F(WorksheetGridTest, EnteringTheSameValueAgainIsNoChange) {
     EXPECT_EQ(prompter.messages.size(), 1);
 }
 
-TEST_F(WorksheetGridTest, DeleteClearsTheSelectionAndChecksEachCell) {
+TEST_F(WorksheetGridTest, DeleteClearsTheSelectionAndTellsTheRaisedCellsInOneMessage) {
     setRows(SheetKind::MoiMatchingByLength, 2);
     Worksheet& sheet = window->sheet(SheetKind::MoiMatchingByLength);
     for (int row = 1; row <= 2; ++row) {
@@ -172,11 +169,13 @@ TEST_F(WorksheetGridTest, DeleteClearsTheSelectionAndChecksEachCell) {
     press(Qt::Key_Delete);
     EXPECT_EQ(sheet.cellText(LengthCol::ClubMoi, 1), "");
     EXPECT_EQ(sheet.cellText(LengthCol::ClubMoi, 2), "");
-    // An emptied head weight reads 0 and is raised to its lower limit, once per cell.
+    // An emptied head weight reads 0 and is raised to its lower limit.
     EXPECT_EQ(sheet.cellText(LengthCol::HeadWeight, 1), "200.00");
     EXPECT_EQ(sheet.cellText(LengthCol::HeadWeight, 2), "200.00");
-    EXPECT_EQ(prompter.messages,
-              QStringList(2, QStringLiteral("The Head Weight must be between 200 to 500 grams.")));
+    const QString head = QStringLiteral("The Head Weight must be between 200 to 500 grams.");
+    EXPECT_EQ(prompter.messages, QStringList{"Some values were not taken as they stood:\r\n"
+                                             "Row 1, Head Weight (gram): set to 200.00. " +
+                                             head + "\r\nRow 2, Head Weight (gram): set to 200.00. " + head});
 }
 
 TEST_F(WorksheetGridTest, CopyAndPasteBlocksAsTabSeparatedText) {
@@ -191,9 +190,11 @@ TEST_F(WorksheetGridTest, CopyAndPasteBlocksAsTabSeparatedText) {
     EXPECT_EQ(QApplication::clipboard()->text(), "4\t2750.00\n5\t2760.00\n");
 
     // Numbers pasted go through the checks of typed ones: "abc" is refused, 60 and
-    // 20 are brought into range with one message each, cells past the edge dropped.
+    // 20 are brought into range; a result cell and the rows past Set Rows (declined
+    // here) are not pasted. All of it is told in one message.
     QApplication::clipboard()->setText(QStringLiteral("7\t2790.5\t60\n8\tabc\t20\t1\t9\n9\t1\n10\t2\n"));
     selectBlock(SheetKind::AssembledClubMoi, AssembledCol::ClubNo, 2, AssembledCol::ClubNo, 2);
+    prompter.answers = {false};
     press(Qt::Key_V, Qt::ControlModifier);
     const QStringList expected[] = {
         {"4", "2750.00", "", ""},
@@ -203,34 +204,32 @@ TEST_F(WorksheetGridTest, CopyAndPasteBlocksAsTabSeparatedText) {
     for (int row = 1; row <= 3; ++row)
         for (int col = 1; col <= 4; ++col)
             EXPECT_EQ(sheet.cellText(col, row), expected[row - 1][col - 1]) << row << "," << col;
-    EXPECT_EQ(sheet.cellText(AssembledCol::Grams, 3), "9");
+    EXPECT_EQ(sheet.cellText(AssembledCol::Grams, 3), "");
     EXPECT_EQ(sheet.rowCount(), 3);
-    EXPECT_EQ(prompter.messages,
-              QStringList(2, QStringLiteral("The Club Length must be between 25 to 50 inches.")));
+    const QString length = QStringLiteral("The Club Length must be between 25 to 50 inches.");
+    ASSERT_EQ(prompter.messages.size(), 2);
+    EXPECT_EQ(prompter.messages[0],
+              "The pasted block reaches row 5, but Set Rows is 3. Set Rows to 5 so that the block fits?");
+    EXPECT_EQ(prompter.messages[1].split(QStringLiteral("\r\n")),
+              (QStringList{"Some values were not taken as they stood:",
+                           "Row 2, Club Length (inch): set to 50.00. " + length,
+                           "Row 3, Club MOI (kg-cm^2): \"abc\" is not a number. Club MOI (kg-cm^2) takes a "
+                           "number from 0 to 99999999, or nothing. The cell keeps its value.",
+                           "Row 3, Club Length (inch): set to 25.00. " + length,
+                           "Row 3, Grams (+/-): a result, worked out by Calculate; not pasted.",
+                           "2 rows of the block were not pasted: the sheet ends at row 3."}));
 }
 
-TEST(NumberEntryValidator, TakesNumbersAndTheirBeginningsInRange) {
-    struct Case {
-        const char* text;
-        QValidator::State state;
-    };
-    const gui::NumberEntryValidator positive(0, 99999999);
-    const Case cases[] = {
-        {"", QValidator::Acceptable},         {"12.5", QValidator::Acceptable},
-        {"1e2", QValidator::Acceptable},      {".5", QValidator::Acceptable},
-        {"1.", QValidator::Acceptable},       {".", QValidator::Intermediate},
-        {"1e", QValidator::Intermediate},     {"-", QValidator::Invalid},
-        {"-1", QValidator::Invalid},          {"abc", QValidator::Invalid},
-        {"1,5", QValidator::Invalid},         {"123456789", QValidator::Invalid},
-        {"99999999", QValidator::Acceptable}, {"4 5", QValidator::Invalid},
-    };
-    for (const Case& c : cases) {
-        QString text = QString::fromLatin1(c.text);
-        int pos = 0;
-        EXPECT_EQ(positive.validate(text, pos), c.state) << c.text;
-    }
-    const gui::NumberEntryValidator signedRange(-99999999, 99999999);
-    QString minus = QStringLiteral("-");
-    int pos = 0;
-    EXPECT_EQ(signedRange.validate(minus, pos), QValidator::Intermediate);
+TEST_F(WorksheetGridTest, APasteLongerThanTheSheetGrowsSetRowsWhenAllowed) {
+    QApplication::clipboard()->setText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n"));
+    selectBlock(SheetKind::AssembledClubMoi, AssembledCol::ClubNo, 1, AssembledCol::ClubNo, 1);
+    prompter.answers = {true};
+    press(Qt::Key_V, Qt::ControlModifier);
+    Worksheet& sheet = window->sheet(SheetKind::AssembledClubMoi);
+    EXPECT_EQ(sheet.setRows(), 12);
+    EXPECT_EQ(child<QComboBox>("tab0Clubs")->currentText(), "12");
+    EXPECT_EQ(sheet.cellText(AssembledCol::ClubNo, 12), "12");
+    ASSERT_EQ(prompter.messages.size(), 2);
+    EXPECT_EQ(prompter.messages[1], "Some values were not taken as they stood:\r\n"
+                                    "2 rows of the block were not pasted: the sheet ends at row 12.");
 }

@@ -100,6 +100,63 @@ CellTip cellTip(SheetKind kind, int column, int /*row*/) {
     return {};
 }
 
+CellEntry readCellEntry(SheetKind kind, int column, const QString& text, bool decimalComma) {
+    CellEntry entry;
+    if (text.trimmed().isEmpty())
+        return entry;
+    if (!parseTypedNumber(text, decimalComma, &entry.value)) {
+        entry.outcome = CellEntry::Outcome::NotANumber;
+        return entry;
+    }
+    const ColumnSpec& spec = columnSpec(kind, column);
+    const bool inside = entry.value >= spec.minimum && entry.value <= spec.maximum;
+    entry.outcome =
+        inside || cellRuleFor(kind, column) ? CellEntry::Outcome::Number : CellEntry::Outcome::OutOfRange;
+    return entry;
+}
+
+namespace {
+
+// A column's caption on one line: "Balance Point     (inch)" reads "Balance Point (inch)".
+QString columnName(const ColumnSpec& spec) {
+    return QString::fromLatin1(spec.header).simplified();
+}
+
+} // namespace
+
+QString entryRefusal(SheetKind kind, int column, const QString& text, const CellEntry& entry) {
+    const ColumnSpec& spec = columnSpec(kind, column);
+    const std::optional<CellRule> rule = cellRuleFor(kind, column);
+    const QString takes = QStringLiteral("%1 takes a number from %2 to %3, or nothing")
+                              .arg(columnName(spec), plainDecimalText(rule ? rule->lower : spec.minimum),
+                                   plainDecimalText(rule ? rule->upper : spec.maximum));
+    const QString shown = text.trimmed();
+    if (entry.outcome == CellEntry::Outcome::OutOfRange)
+        return QStringLiteral("%1 is too large or too small. %2.").arg(shown, takes);
+    if (shown.contains(u','))
+        return QStringLiteral("\"%1\" is not a number. %2; write decimals with a point (0.5).")
+            .arg(shown, takes);
+    return QStringLiteral("\"%1\" is not a number. %2.").arg(shown, takes);
+}
+
+bool acceptsFavoriteMoi(const QString& text, bool decimalComma, double* value) {
+    double number = 0;
+    if (text.trimmed().isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    if (!parseTypedNumber(text, decimalComma, &number))
+        return false;
+    *value = number;
+    return true;
+}
+
+QString favoriteMoiRefusal(const QString& text) {
+    return QStringLiteral("\"%1\" is not a number. Favorite Club MOI takes the favourite club's MOI as one "
+                          "number, for example 2750 or 0.2065, with a point for decimals.")
+        .arg(text.trimmed());
+}
+
 void checkEditedCell(Worksheet& sheet, int column, int row, Prompter& prompter) {
     const std::optional<CellRule> rule = cellRuleFor(sheet.kind(), column);
     if (!rule)

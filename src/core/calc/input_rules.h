@@ -46,6 +46,25 @@ struct CellTip {
 
 CellTip cellTip(SheetKind kind, int column, int row);
 
+// What a text typed into a numeric entry cell comes to. A number outside the
+// column's entry range is taken when a range rule will bring it back inside
+// (with the rule's message); otherwise it is refused like text that is no number.
+struct CellEntry {
+    enum class Outcome { Empty, Number, NotANumber, OutOfRange };
+    Outcome outcome = Outcome::Empty;
+    double value = 0;
+    bool refused() const { return outcome == Outcome::NotANumber || outcome == Outcome::OutOfRange; }
+};
+CellEntry readCellEntry(SheetKind kind, int column, const QString& text, bool decimalComma);
+
+// Why a typed text was refused, naming the column and what it takes.
+QString entryRefusal(SheetKind kind, int column, const QString& text, const CellEntry& entry);
+
+// The Favorite Club MOI box takes a number or nothing; anything else is refused
+// with this message when the box is left.
+bool acceptsFavoriteMoi(const QString& text, bool decimalComma, double* value);
+QString favoriteMoiRefusal(const QString& text);
+
 // Run once after the user has changed a cell and the edit is committed: a value
 // outside its rule's range is replaced by the nearer bound, then the message shows.
 void checkEditedCell(Worksheet& sheet, int column, int row, Prompter& prompter);

@@ -221,6 +221,15 @@ QString fixedTextHalfAwayFromZero(float value, int places) {
     return fixedText(rounded, places);
 }
 
+bool parseTypedNumber(const QString& text, bool decimalComma, double* value) {
+    if (decimalComma && text.count(u',') == 1 && !text.contains(u'.')) {
+        QString withPoint = text;
+        withPoint.replace(u',', u'.');
+        return parseWholeNumber(withPoint, value);
+    }
+    return parseWholeNumber(text, value);
+}
+
 bool parseWholeNumber(const QString& text, double* value) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())

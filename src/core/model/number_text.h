@@ -35,4 +35,9 @@ QString fixedTextHalfAwayFromZero(float value, int places);
 // them allowed). Returns false for anything else, including the empty text.
 bool parseWholeNumber(const QString& text, double* value);
 
+// parseWholeNumber for what a user types. Where the system writes decimals with a
+// comma (decimalComma), one comma in a text without a point is its decimal point;
+// elsewhere a comma makes the text no number.
+bool parseTypedNumber(const QString& text, bool decimalComma, double* value);
+
 } // namespace velorim

@@ -42,6 +42,7 @@ void Worksheet::setCellText(int col, int row, const QString& text) {
     if (!validCell(col, row))
         return;
     QString& cell = m_data.rows[row - 1].cells[col - 1];
+    Q_EMIT cellWritten(col, row);
     if (cell == text)
         return;
     cell = text;

@@ -93,6 +93,8 @@ public:
 
 Q_SIGNALS:
     void cellChanged(int col, int row);
+    // Every write of a cell, also one that leaves its text as it was.
+    void cellWritten(int col, int row);
     void rowCountChanged(int rows);
     void headerChanged();
     // Everything may change / has changed: views read the sheet again.

@@ -1,6 +1,6 @@
 #include "gui/shell/worksheet_grid.h"
 
-#include "core/model/number_text.h"
+#include "core/ui/prompter.h"
 #include "gui/shell/shell_fonts.h"
 #include "gui/shell/worksheet_table_model.h"
 
@@ -9,7 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +20,6 @@ namespace {
 
 // Columns the table gives no width of their own, in characters of the grid font.
 constexpr double kDefaultWidthChars = 7.5;
-
-const ColumnSpec& specAt(const QModelIndex& index) {
-    const auto* model = static_cast<const WorksheetTableModel*>(index.model());
-    return model->sheet().column(index.column() + 1);
-}
 
 } // namespace
 
@@ -40,28 +35,10 @@ int columnPixels(double widthChars, const QFont& font, const QStyle* style) {
     return static_cast<int>(std::lround(widthChars * averageCharWidth(font))) + 2 * margin;
 }
 
-QValidator::State NumberEntryValidator::validate(QString& input, int&) const {
-    const QString text = input.trimmed();
-    if (text.isEmpty())
-        return Acceptable;
-    double value = 0;
-    if (parseWholeNumber(text, &value))
-        return value >= m_minimum && value <= m_maximum ? Acceptable : Invalid;
-    static const QRegularExpression start(QStringLiteral("^[+-]?[0-9]*\\.?[0-9]*([eE][+-]?[0-9]*)?$"));
-    if (!start.match(text).hasMatch())
-        return Invalid;
-    if (text.startsWith(u'-') && m_minimum >= 0)
-        return Invalid;
-    return Intermediate;
-}
-
 QWidget* WorksheetCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                             const QModelIndex& index) const {
+                                             const QModelIndex&) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    const ColumnSpec& spec = specAt(index);
-    if (spec.numericEntry)
-        editor->setValidator(new NumberEntryValidator(spec.minimum, spec.maximum, editor));
     return editor;
 }
 
@@ -73,16 +50,31 @@ void WorksheetCellDelegate::setEditorData(QWidget* editor, const QModelIndex& in
 void WorksheetCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                          const QModelIndex& index) const {
     auto* line = qobject_cast<QLineEdit*>(editor);
-    if (!line || !line->hasAcceptableInput())
-        return;
-    if (line->text() != index.data(Qt::EditRole).toString())
+    if (line && line->text() != index.data(Qt::EditRole).toString())
         model->setData(index, line->text(), Qt::EditRole);
+}
+
+bool WorksheetCellDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+            if (auto* grid = qobject_cast<WorksheetGrid*>(parent()))
+                grid->moveDown();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 WorksheetGrid::WorksheetGrid(Worksheet& sheet, Prompter& prompter, QWidget* parent)
     : QTableView(parent), m_model(new WorksheetTableModel(sheet, prompter, this)) {
     setFont(shellFont());
     setModel(m_model);
+    m_model->setDecimalComma(QLocale().decimalPoint() == u',');
     setItemDelegate(new WorksheetCellDelegate(this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
                     QAbstractItemView::EditKeyPressed);
@@ -164,18 +156,62 @@ void WorksheetGrid::pasteText(const QString& text) {
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    if (lines.isEmpty())
+        return;
+
+    // A block that runs past the last row asks for the rows it needs first.
+    Worksheet& sheet = m_model->sheet();
+    const int lastRowNeeded = start.row() + static_cast<int>(lines.size());
+    if (lastRowNeeded > sheet.rowCount() && sheet.rowCount() < kMaxSetRows) {
+        const int wanted = std::min(lastRowNeeded, kMaxSetRows);
+        const QString question = tr("The pasted block reaches row %1, but Set Rows is %2. Set Rows to %3 so "
+                                    "that the block fits?")
+                                     .arg(lastRowNeeded)
+                                     .arg(sheet.rowCount())
+                                     .arg(wanted);
+        if (m_model->prompter().confirm(question))
+            sheet.selectSetRows(wanted);
+    }
+
+    int droppedRows = 0;
+    int droppedColumns = 0;
     for (qsizetype r = 0; r < lines.size(); ++r) {
         QString line = lines[r];
         if (line.endsWith(u'\r'))
             line.chop(1);
+        const int row = start.row() + static_cast<int>(r);
+        if (row >= m_model->rowCount()) {
+            ++droppedRows;
+            continue;
+        }
         const QStringList values = line.split(u'\t');
         for (qsizetype c = 0; c < values.size(); ++c) {
-            const QModelIndex cell =
-                m_model->index(start.row() + static_cast<int>(r), start.column() + static_cast<int>(c));
-            if (cell.isValid() && values[c] != cell.data(Qt::EditRole).toString())
-                m_model->setData(cell, values[c], Qt::EditRole);
+            const int column = start.column() + static_cast<int>(c);
+            const QModelIndex cell = m_model->index(row, column);
+            if (!cell.isValid()) {
+                droppedColumns = std::max(droppedColumns, static_cast<int>(values.size() - c));
+                break;
+            }
+            if (values[c] == cell.data(Qt::EditRole).toString())
+                continue;
+            if (!m_model->isTypable(column + 1)) {
+                m_model->addNote(tr("Row %1, %2: a result, worked out by Calculate; not pasted.")
+                                     .arg(row + 1)
+                                     .arg(QString::fromLatin1(sheet.column(column + 1).header).simplified()));
+                continue;
+            }
+            m_model->setData(cell, values[c], Qt::EditRole);
         }
     }
+    if (droppedRows > 0)
+        m_model->addNote((droppedRows == 1 ? tr("1 row of the block was not pasted")
+                                           : tr("%1 rows of the block were not pasted").arg(droppedRows)) +
+                         tr(": the sheet ends at row %1.").arg(m_model->rowCount()));
+    if (droppedColumns > 0)
+        m_model->addNote((droppedColumns == 1
+                              ? tr("1 column of the block was not pasted")
+                              : tr("%1 columns of the block were not pasted").arg(droppedColumns)) +
+                         tr(": the sheet ends at its column %1.").arg(m_model->columnCount()));
     m_model->runPendingChecks();
     Q_EMIT editFinished(tr("Paste"));
 }
@@ -203,8 +239,49 @@ void WorksheetGrid::commitOpenEditor() {
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+void WorksheetGrid::moveDown() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() + 1 < m_model->rowCount())
+        setCurrentIndex(m_model->index(current.row() + 1, current.column()));
+}
+
+bool WorksheetGrid::atEdge(bool forward) const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return true;
+    if (forward)
+        return current.row() == m_model->rowCount() - 1 && current.column() == m_model->columnCount() - 1;
+    return current.row() == 0 && current.column() == 0;
+}
+
+void WorksheetGrid::leaveGrid(bool forward) {
+    // The widget's own focus chain, not the view's walk from cell to cell.
+    QWidget::focusNextPrevChild(forward);
+}
+
+bool WorksheetGrid::focusNextPrevChild(bool next) {
+    if (!isEditing() && atEdge(next)) {
+        leaveGrid(next);
+        return true;
+    }
+    return QTableView::focusNextPrevChild(next);
+}
+
 void WorksheetGrid::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        leaveGrid(!(event->modifiers() & Qt::ShiftModifier) && event->key() == Qt::Key_Tab);
+        return;
+    }
     if (state() != QAbstractItemView::EditingState) {
+        if (tab && atEdge(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier))) {
+            leaveGrid(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+            return;
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            moveDown();
+            return;
+        }
         if (event->matches(QKeySequence::Copy)) {
             copySelection();
             return;
@@ -222,7 +299,12 @@ void WorksheetGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void WorksheetGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTableView::closeEditor(editor, hint);
+    // Tab out of the last cell (Shift+Tab out of the first) leaves the grid.
+    const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+    const bool leaving = (forward || hint == QAbstractItemDelegate::EditPreviousItem) && atEdge(forward);
+    QTableView::closeEditor(editor, leaving ? QAbstractItemDelegate::NoHint : hint);
+    if (leaving)
+        leaveGrid(forward);
     // The edit is in the sheet and the editor gone: the grid shows the value the
     // check may replace before its message appears.
     m_model->runPendingChecks();

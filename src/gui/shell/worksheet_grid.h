@@ -7,7 +7,6 @@
 
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QValidator>
 
 namespace velorim {
 class Prompter;
@@ -23,21 +22,8 @@ double averageCharWidth(const QFont& font);
 // A column of `widthChars` characters of the font, with the cell's text margins.
 int columnPixels(double widthChars, const QFont& font, const QStyle* style);
 
-// Keystroke check of a numeric entry cell: a number, or the start of one, inside
-// [minimum, maximum]; the empty text clears the cell.
-class NumberEntryValidator : public QValidator {
-public:
-    NumberEntryValidator(double minimum, double maximum, QObject* parent = nullptr)
-        : QValidator(parent), m_minimum(minimum), m_maximum(maximum) {}
-    State validate(QString& input, int& pos) const override;
-
-private:
-    double m_minimum;
-    double m_maximum;
-};
-
-// One-line editors; numeric entry cells get a NumberEntryValidator, and an
-// unfinished number ("-", "1e") is not committed.
+// One-line editors that take every keystroke: what was typed is judged when it is
+// committed. Enter commits and moves down, as in a spreadsheet.
 class WorksheetCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -45,6 +31,9 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
 };
 
 class WorksheetGrid : public QTableView {
@@ -56,8 +45,9 @@ public:
 
     // The selected block as rows of tab-separated cells.
     QString selectedText() const;
-    // Writes a tab-separated block from the current cell on; cells past the sheet's
-    // edges are dropped, numbers are checked as if typed.
+    // Writes a tab-separated block from the current cell on. A block longer than
+    // the sheet offers to grow Set Rows (up to 12); numbers are checked as if typed,
+    // and what was not taken is told in one message.
     void pasteText(const QString& text);
     void clearSelectedCells();
     void copySelection() const;
@@ -68,16 +58,23 @@ public:
     void commitOpenEditor();
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
 
+    // Moves the current cell one row down (Enter), staying in the last row.
+    void moveDown();
+
 Q_SIGNALS:
     // An edit of the grid is done and checked: a cell, a paste or a Delete.
     void editFinished(const QString& stepName);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void setUpColumns();
+    // Tab past the last cell, or back before the first, leaves the grid.
+    bool atEdge(bool forward) const;
+    void leaveGrid(bool forward);
 
     WorksheetTableModel* m_model;
 };

@@ -2,9 +2,12 @@
 
 #include "core/calc/input_rules.h"
 #include "core/model/number_text.h"
+#include "core/ui/prompter.h"
+#include "core/ui/recording_prompter.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QTimer>
 
 namespace velorim::gui {
@@ -13,34 +16,40 @@ namespace {
 
 const QColor kResultGrey(128, 128, 128);
 const QColor kLengthChangeGreen(0, 128, 0);
+// Stale results stay readable but no longer look like answers.
+const QColor kStaleText(200, 200, 200);
 
 bool isTextColumn(const ColumnSpec& spec) {
     return QLatin1StringView(spec.unit) == QLatin1StringView("text");
 }
 
-} // namespace
-
-bool readEntryNumber(const ColumnSpec& spec, const QString& text, double* value) {
-    double v = 0;
-    if (!parseWholeNumber(text, &v))
-        return false;
-    if (v < spec.minimum || v > spec.maximum)
-        return false;
-    *value = v;
-    return true;
+quint32 cellKey(int col, int row) {
+    return static_cast<quint32>(col) << 16 | static_cast<quint32>(row);
 }
 
+QString cellName(const ColumnSpec& spec, int row) {
+    return QStringLiteral("Row %1, %2").arg(row).arg(QString::fromLatin1(spec.header).simplified());
+}
+
+} // namespace
+
 WorksheetTableModel::WorksheetTableModel(Worksheet& sheet, Prompter& prompter, QObject* parent)
-    : QAbstractTableModel(parent), m_sheet(sheet), m_prompter(prompter), m_rows(sheet.rowCount()) {
+    : QAbstractTableModel(parent), m_sheet(sheet), m_prompter(prompter), m_rows(sheet.rowCount()),
+      m_favoriteMoi(sheet.header().favoriteClubMoi), m_headless(sheet.headless()) {
     connect(&m_sheet, &Worksheet::cellChanged, this, &WorksheetTableModel::onCellChanged);
+    connect(&m_sheet, &Worksheet::cellWritten, this, &WorksheetTableModel::onCellWritten);
+    connect(&m_sheet, &Worksheet::headerChanged, this, &WorksheetTableModel::onHeaderChanged);
     connect(&m_sheet, &Worksheet::rowCountChanged, this, &WorksheetTableModel::onRowCountChanged);
     connect(&m_sheet, &Worksheet::aboutToReplaceData, this, [this] {
         beginResetModel();
         // Checks queued for the cells that are being replaced no longer apply.
         m_pending.clear();
+        m_stale.clear();
     });
     connect(&m_sheet, &Worksheet::dataReplaced, this, [this] {
         m_rows = m_sheet.rowCount();
+        m_favoriteMoi = m_sheet.header().favoriteClubMoi;
+        m_headless = m_sheet.headless();
         endResetModel();
     });
 }
@@ -51,6 +60,15 @@ int WorksheetTableModel::rowCount(const QModelIndex& parent) const {
 
 int WorksheetTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_sheet.columnCount();
+}
+
+bool WorksheetTableModel::isStale(int col, int row) const {
+    return m_stale.contains(cellKey(col, row)) && !m_sheet.cellText(col, row).isEmpty();
+}
+
+bool WorksheetTableModel::isTypable(int col) const {
+    const ColumnSpec& spec = m_sheet.column(col);
+    return spec.role != ColumnRole::Result || spec.numericEntry;
 }
 
 QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
@@ -64,6 +82,8 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return m_sheet.cellText(col, row);
     case Qt::ToolTipRole: {
+        if (isStale(col, row))
+            return tr("changed since the last Calculate");
         const CellTip tip = cellTip(m_sheet.kind(), col, row);
         if (!tip.show)
             return {};
@@ -78,8 +98,17 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
             return QBrush(kLengthChangeGreen);
         return {};
     case Qt::ForegroundRole:
+        if (isStale(col, row))
+            return QBrush(kStaleText);
         if (spec.shading != Shading::None)
             return QBrush(Qt::white);
+        return {};
+    case Qt::FontRole:
+        if (isStale(col, row)) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
         return {};
     case Qt::TextAlignmentRole:
         if (isTextColumn(spec))
@@ -104,7 +133,10 @@ QVariant WorksheetTableModel::headerData(int section, Qt::Orientation orientatio
 Qt::ItemFlags WorksheetTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (isTypable(index.column() + 1))
+        flags |= Qt::ItemIsEditable;
+    return flags;
 }
 
 bool WorksheetTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -116,19 +148,34 @@ bool WorksheetTableModel::setData(const QModelIndex& index, const QVariant& valu
     const QString text = value.toString();
     const QString before = m_sheet.cellText(col, row);
 
-    if (spec.numericEntry && !text.trimmed().isEmpty()) {
-        double number = 0;
-        if (!readEntryNumber(spec, text, &number))
+    if (spec.numericEntry) {
+        const CellEntry entry = readCellEntry(m_sheet.kind(), col, text, m_decimalComma);
+        if (entry.refused()) {
+            m_pending.append({col, row, entryRefusal(m_sheet.kind(), col, text, entry)});
+            scheduleChecks();
             return false;
-        m_sheet.setCellNumber(col, row, number);
+        }
+        if (entry.outcome == CellEntry::Outcome::Empty)
+            m_sheet.setCellText(col, row, QString());
+        else
+            m_sheet.setCellNumber(col, row, entry.value);
     } else {
-        m_sheet.setCellText(col, row, spec.numericEntry ? QString() : text);
+        m_sheet.setCellText(col, row, text);
     }
     if (m_sheet.cellText(col, row) != before) {
-        m_pending.append(QPoint(col, row));
+        // A typed length change makes the row's other results stale.
+        if (spec.role == ColumnRole::Result) {
+            markRowStale(row);
+            m_stale.remove(cellKey(col, row));
+        }
+        m_pending.append({col, row, QString()});
         scheduleChecks();
     }
     return true;
+}
+
+void WorksheetTableModel::addNote(const QString& note) {
+    m_pending.append({0, 0, note});
 }
 
 void WorksheetTableModel::scheduleChecks() {
@@ -141,23 +188,89 @@ void WorksheetTableModel::scheduleChecks() {
 void WorksheetTableModel::runPendingChecks() {
     m_checksScheduled = false;
     // A message box runs an event loop; a check already under way finishes the list.
-    if (m_checking)
+    if (m_checking || m_pending.isEmpty())
         return;
     m_checking = true;
-    while (!m_pending.isEmpty()) {
-        const QPoint cell = m_pending.takeFirst();
-        if (cell.y() > m_sheet.rowCount())
-            continue; // the row went with a smaller Set Rows choice
-        checkEditedCell(m_sheet, cell.x(), cell.y(), m_prompter);
+    if (m_pending.size() == 1) {
+        const Pending one = m_pending.takeFirst();
+        if (!one.refusal.isEmpty())
+            m_prompter.message(one.refusal);
+        else if (one.row <= m_sheet.rowCount()) // the row may have gone with a smaller Set Rows
+            checkEditedCell(m_sheet, one.col, one.row, m_prompter);
+    } else {
+        // Several cells at once: one message that lists what was not taken as it stood.
+        QStringList lines;
+        while (!m_pending.isEmpty()) {
+            const Pending next = m_pending.takeFirst();
+            if (next.col == 0) {
+                lines.append(next.refusal);
+                continue;
+            }
+            const ColumnSpec& spec = m_sheet.column(next.col);
+            if (!next.refusal.isEmpty()) {
+                lines.append(cellName(spec, next.row) + QStringLiteral(": ") + next.refusal +
+                             tr(" The cell keeps its value."));
+                continue;
+            }
+            if (next.row > m_sheet.rowCount())
+                continue;
+            RecordingPrompter said;
+            checkEditedCell(m_sheet, next.col, next.row, said);
+            for (const QString& message : std::as_const(said.messages))
+                lines.append(cellName(spec, next.row) +
+                             tr(": set to %1. %2").arg(m_sheet.cellText(next.col, next.row), message));
+        }
+        if (!lines.isEmpty())
+            m_prompter.message(tr("Some values were not taken as they stood:") + QStringLiteral("\r\n") +
+                               lines.join(QStringLiteral("\r\n")));
     }
     m_checking = false;
 }
 
+void WorksheetTableModel::markRowStale(int row) {
+    bool any = false;
+    for (int col = 1; col <= m_sheet.columnCount(); ++col) {
+        if (m_sheet.column(col).role == ColumnRole::Result && !m_sheet.cellText(col, row).isEmpty()) {
+            m_stale.insert(cellKey(col, row));
+            any = true;
+        }
+    }
+    if (any && row <= m_rows)
+        Q_EMIT dataChanged(index(row - 1, 0), index(row - 1, m_sheet.columnCount() - 1));
+}
+
+void WorksheetTableModel::markAllStale() {
+    for (int row = 1; row <= m_sheet.rowCount(); ++row)
+        markRowStale(row);
+}
+
 void WorksheetTableModel::onCellChanged(int col, int row) {
+    const ColumnRole role = m_sheet.column(col).role;
+    if (role == ColumnRole::Input)
+        markRowStale(row);
     if (row < 1 || row > m_rows)
         return;
     const QModelIndex cell = index(row - 1, col - 1);
     Q_EMIT dataChanged(cell, cell);
+}
+
+void WorksheetTableModel::onCellWritten(int col, int row) {
+    // A calculation wrote this result: it answers the inputs as they are now.
+    if (m_sheet.column(col).role == ColumnRole::Result && m_stale.remove(cellKey(col, row)) &&
+        row <= m_rows) {
+        const QModelIndex cell = index(row - 1, col - 1);
+        Q_EMIT dataChanged(cell, cell);
+    }
+}
+
+void WorksheetTableModel::onHeaderChanged() {
+    const QString favoriteMoi = m_sheet.header().favoriteClubMoi;
+    const HeadlessClubData& headless = m_sheet.headless();
+    if (favoriteMoi == m_favoriteMoi && headless == m_headless)
+        return;
+    m_favoriteMoi = favoriteMoi;
+    m_headless = headless;
+    markAllStale();
 }
 
 void WorksheetTableModel::onRowCountChanged(int rows) {
@@ -169,6 +282,7 @@ void WorksheetTableModel::onRowCountChanged(int rows) {
         beginRemoveRows({}, rows, m_rows - 1);
         m_rows = rows;
         endRemoveRows();
+        m_stale.removeIf([rows](quint32 key) { return static_cast<int>(key & 0xffff) > rows; });
     }
 }
 

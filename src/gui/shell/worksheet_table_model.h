@@ -1,22 +1,20 @@
 #pragma once
-// A table model over one Worksheet: the grid shows and edits the sheet's cells,
-// and every committed change is range-checked once, after the grid shows it.
+// A table model over one Worksheet: the grid shows and edits the sheet's cells.
+// Every committed change is checked once, after the grid shows it; a typed text
+// that is no number (or out of reach) is refused with a message naming the column.
+// Results whose inputs changed since they were calculated are shown as stale.
 
 #include "core/model/worksheet.h"
 
 #include <QAbstractTableModel>
 #include <QList>
-#include <QPoint>
+#include <QSet>
 
 namespace velorim {
 class Prompter;
 }
 
 namespace velorim::gui {
-
-// A number typed into a numeric entry cell: the whole text is one number inside
-// the column's entry range.
-bool readEntryNumber(const ColumnSpec& spec, const QString& text, double* value);
 
 class WorksheetTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -32,26 +30,55 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Stores what the user entered. A numeric entry cell takes an empty text or a
-    // number inside its range (kept as its two-decimal text) and refuses anything
-    // else; other cells take any text. A change is queued for its range check.
+    // number (kept as its two-decimal text); anything else is refused and the cell
+    // keeps its value. A change or a refusal is queued for its check and message.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // Runs the range checks of the changes entered so far, in the order entered.
-    // The grid calls it once an edit, a paste or a clear is done; otherwise it runs
-    // from the event loop.
+    // Runs the checks of the changes entered so far, in the order entered. One
+    // change tells its message as it is; several (a paste, a Delete) are told in one
+    // message listing the cells. The grid calls it once an edit, a paste or a clear
+    // is done; otherwise it runs from the event loop.
     void runPendingChecks();
 
+    // Whether typed decimals may use a comma (the system's locale writes them so).
+    void setDecimalComma(bool on) { m_decimalComma = on; }
+
+    // A result cell whose inputs changed since it was written.
+    bool isStale(int col, int row) const;
+
+    // Cells of a result column take no typing; Length +/- does (Optimize reads it).
+    bool isTypable(int col) const;
+
+    // A line for the next message about several cells (rows a paste could not place).
+    void addNote(const QString& note);
+
+    Prompter& prompter() const { return m_prompter; }
+
 private:
+    struct Pending {
+        int col;
+        int row;
+        QString refusal; // empty: a change to range-check
+    };
     void onCellChanged(int col, int row);
+    void onCellWritten(int col, int row);
+    void onHeaderChanged();
     void onRowCountChanged(int rows);
+    void markRowStale(int row);
+    void markAllStale();
     void scheduleChecks();
 
     Worksheet& m_sheet;
     Prompter& m_prompter;
     int m_rows;
-    QList<QPoint> m_pending; // (column, row) of changes not yet checked
+    QList<Pending> m_pending;
     bool m_checksScheduled = false;
     bool m_checking = false;
+    bool m_decimalComma = false;
+    QSet<quint32> m_stale; // (col << 16 | row) of stale result cells
+    // The header inputs of the calculations as the results last saw them.
+    QString m_favoriteMoi;
+    HeadlessClubData m_headless;
 };
 
 } // namespace velorim::gui
