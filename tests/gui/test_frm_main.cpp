@@ -46,8 +46,11 @@ TEST_F(FrmMainTest, StartsOnTheFirstTabWithOneEmptyRowPerSheet) {
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(title(), "Velorim");
     EXPECT_TRUE(window->blFormLoaded);
-    EXPECT_EQ(window->size(), QSize(696, 460));
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // The designed 696 x 460, as wide again as the grid font needs for every column.
+    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_EQ(window->height(), 460);
+    EXPECT_GE(window->width(), 696);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
     for (SheetKind kind : kAllSheetKinds) {

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
@@ -41,20 +42,47 @@ TEST_F(WorksheetGridTest, HeadersComeFromTheColumnTable) {
             EXPECT_EQ(model(kind)->headerData(col - 1, Qt::Horizontal).toString(), text);
             const int width = header->sectionSize(col - 1);
             EXPECT_GE(width, spec.widthChars * charWidth) << spec.identifier;
-            // Headers wrap between words; no word is cut.
+            // Headers wrap between words; no word is cut, not even in bold (the current column).
+            QFont bold = header->font();
+            bold.setBold(true);
             for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-                EXPECT_LE(metrics.horizontalAdvance(word), width) << spec.identifier;
+                EXPECT_LE(QFontMetrics(bold).horizontalAdvance(word), width) << spec.identifier;
+            // The longest text the column holds shows whole.
+            EXPECT_GE(width, grid(kind)->cellTextPixels(gui::longestCellText(kind, col))) << spec.identifier;
         }
         // The header row holds two lines and more; the grid needs no scrolling sideways.
         EXPECT_GE(header->height(), 2 * metrics.height()) << kindName(kind).toStdString();
-        EXPECT_LE(header->length() + grid(kind)->verticalHeader()->sizeHint().width(),
-                  twipsToPixels(9915) - 4);
+        // At the designed size a full sheet shows every column; it scrolls downwards only.
+        window->sheet(kind).selectSetRows(12);
+        showTab(kind);
+        QCoreApplication::processEvents();
+        EXPECT_LE(header->length(), grid(kind)->viewport()->width()) << kindName(kind).toStdString();
+        EXPECT_FALSE(grid(kind)->horizontalScrollBar()->isVisible()) << kindName(kind).toStdString();
         EXPECT_EQ(model(kind)->headerData(0, Qt::Vertical).toString(), "1");
     }
     // Listed widths keep their proportions: 18 characters against 12 on the first sheet.
     QHeaderView* first = grid(SheetKind::AssembledClubMoi)->horizontalHeader();
     EXPECT_GT(first->sectionSize(AssembledCol::WeightPort - 1),
               first->sectionSize(AssembledCol::ClubLength - 1));
+}
+
+TEST_F(WorksheetGridTest, TheGridAndBoxesGrowWithTheWindow) {
+    const QSize designed = window->size();
+    showTab(SheetKind::MoiMatchingByLength);
+    QCoreApplication::processEvents();
+    const int gridWidth = grid(SheetKind::MoiMatchingByLength)->width();
+    const int gridHeight = grid(SheetKind::MoiMatchingByLength)->height();
+    window->resize(designed + QSize(200, 150));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid(SheetKind::MoiMatchingByLength)->width(), gridWidth + 200);
+    EXPECT_EQ(grid(SheetKind::MoiMatchingByLength)->height(), gridHeight + 150);
+    const QRect frame = child<QWidget>("Frame1")->geometry();
+    EXPECT_LT(child<QWidget>("tab1ClubSet")->geometry().right(), frame.left()) << "no overlap";
+    EXPECT_EQ(child<QWidget>("Command2")->geometry().right(),
+              grid(SheetKind::MoiMatchingByLength)->geometry().right());
+    // It never shrinks below the designed size.
+    window->resize(designed - QSize(100, 100));
+    EXPECT_EQ(window->size(), designed);
 }
 
 TEST_F(WorksheetGridTest, ResultColumnsAreShaded) {

@@ -6,6 +6,7 @@
 #include "core/calc/weight_matching.h"
 #include "core/model/number_text.h"
 #include "core/model/twips.h"
+#include "core/ui/prompter.h"
 #include "gui/printing/preview_zoom.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
@@ -19,14 +20,18 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -108,7 +113,7 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Velorim"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(shellFont());
 
     m_undoGroup = new QUndoGroup(this);
@@ -143,18 +148,44 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
     });
 
     // Controls whose click must not act while a headless box refuses its value.
-    m_clicksAfterHeadless = {SSTab1->tabBar()};
-    for (QPushButton* button : std::as_const(m_pages[at(SheetKind::MoiMatchingByLength)].buttons))
-        m_clicksAfterHeadless.append(button);
-    for (QObject* object : std::as_const(m_clicksAfterHeadless))
+    m_clicksAfterCheck = {SSTab1->tabBar()};
+    for (const Page& page : m_pages) {
+        m_clicksAfterCheck.append(page.clubs);
+        for (QPushButton* button : page.buttons)
+            m_clicksAfterCheck.append(button);
+    }
+    for (QObject* object : std::as_const(m_clicksAfterCheck))
         object->installEventFilter(this);
 
-    setFixedSize(px(kWindowWidth), px(kWindowHeight));
+    // The designed size, as wide again as the grid font needs to show every column
+    // of the widest sheet; the window may grow from there, never shrink.
+    int extraWidth = 0;
+    for (const Page& page : m_pages) {
+        const WorksheetGrid* view = page.grid;
+        // Row numbers up to 12, and room for the scroll bar of a sheet taller than the grid.
+        const int rowNumbers = view->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("88")) +
+                               2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+        const int needed = view->horizontalHeader()->length() + rowNumbers + 2 * view->frameWidth() +
+                           view->verticalScrollBar()->sizeHint().width();
+        extraWidth = std::max(extraWidth, needed - px(kGridWidth));
+    }
+    const QSize designed(px(kWindowWidth) + extraWidth, px(kWindowHeight));
+    setMinimumSize(designed);
+    resize(designed);
+    layOutTabs();
+}
+
+void frmMain::layOutTabs() {
     // The tab control fills the window below the menu bar.
     const int side = px(kTabLeft);
     const int top = px(kTabTop);
     const int menuHeight = menuBar()->sizeHint().height();
     SSTab1->setGeometry(side, top, width() - 2 * side, height() - menuHeight - top - side);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layOutTabs();
 }
 
 frmMain::~frmMain() {
@@ -317,6 +348,7 @@ void frmMain::buildPage(SheetKind kind) {
     connect(page.clubs, &QComboBox::activated, this, [this, kind](int index) { Clubs_Click(kind, index); });
     connect(&sheet, &Worksheet::headerChanged, this, [this, kind] { refreshHeader(kind); });
 
+    page.favoriteClubMoi->installEventFilter(this);
     page.page->installEventFilter(this);
 }
 
@@ -368,15 +400,20 @@ void frmMain::placePage(SheetKind kind) {
         label->adjustSize();
         label->move(px(kBoxLeft) - dx, px(topTwips) - dy);
     };
+    // What the window has grown beyond the outline goes to the boxes and the grid.
+    const int stretch = SSTab1->width() - (px(kWindowWidth) - 2 * px(kTabLeft));
     const int boxWidth = kind == SheetKind::MoiMatchingByLength ? kNarrowBoxWidth : kWideBoxWidth;
     const int lineHeight = page.clubSet->sizeHint().height();
 
     labelAt("lblClubSet", kClubSetLabelTop);
     place(page.clubSet, kBoxLeft, kClubSetTop, boxWidth, lineHeight);
+    page.clubSet->resize(page.clubSet->width() + stretch, lineHeight);
     labelAt("lblDescription", kDescriptionLabelTop);
     place(page.description, kBoxLeft, kDescriptionTop, boxWidth, px(kDescriptionHeight));
+    page.description->resize(page.description->width() + stretch, page.description->height());
     if (kind == SheetKind::MoiMatchingByLength)
-        Frame1->setGeometry(px(kFrameLeft) - dx, px(kFrameTop) - dy, px(kFrameWidth), px(kFrameHeight));
+        Frame1->setGeometry(px(kFrameLeft) - dx + stretch, px(kFrameTop) - dy, px(kFrameWidth),
+                            px(kFrameHeight));
 
     // The Set Rows row: everything centred on the buttons' middle line, the buttons
     // at the right edge, the Favorite Club MOI box in the room left between.
@@ -387,7 +424,7 @@ void frmMain::placePage(SheetKind kind) {
         return left + width;
     };
     const int gap = px(kGap);
-    int right = px(kGridLeft + kGridWidth) - dx;
+    int right = px(kGridLeft + kGridWidth) - dx + stretch;
     for (auto it = page.buttons.rbegin(); it != page.buttons.rend(); ++it) {
         const int text = (*it)->fontMetrics().horizontalAdvance((*it)->text());
         const int width = std::max(px(kButtonWidth), text + 2 * gap + 2);
@@ -405,11 +442,10 @@ void frmMain::placePage(SheetKind kind) {
     x = centre(moiLabel, x, moiLabel->sizeHint().width()) + labelGap;
     centre(page.favoriteClubMoi, x, std::min(px(kFavoriteMoiWidth), right - x));
 
-    // The grid keeps its outline where the page is tall enough, and stops short of
-    // the page's bottom edge where it is not.
+    // The grid fills the rest of the page.
     const int gridTop = px(kGridTop) - dy;
-    const int height = std::min(px(kGridHeight), page.page->height() - gridTop - gap);
-    page.grid->setGeometry(px(kGridLeft) - dx, gridTop, px(kGridWidth), height);
+    page.grid->setGeometry(px(kGridLeft) - dx, gridTop, px(kGridWidth) + stretch,
+                           page.page->height() - gridTop - gap);
 }
 
 void frmMain::refreshHeader(SheetKind kind) {
@@ -440,7 +476,7 @@ void frmMain::updateTitle() {
 }
 
 bool frmMain::commitPendingEdits() {
-    if (QLineEdit* box = focusedHeadlessBox(); box && !checkHeadlessBox(box))
+    if (QLineEdit* box = focusedCheckedBox(); box && !checkBox(box))
         return false;
     for (SheetKind kind : kAllSheetKinds) {
         m_pages[at(kind)].grid->commitOpenEditor();
@@ -528,17 +564,17 @@ void frmMain::closeEvent(QCloseEvent* event) {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusOut:
-        if (QLineEdit* box = headlessBoxOf(watched))
-            headlessBoxFocusOut(box, static_cast<QFocusEvent*>(event)->reason());
+        if (QLineEdit* box = checkedBoxOf(watched))
+            checkedBoxFocusOut(box, static_cast<QFocusEvent*>(event)->reason());
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (m_clicksAfterHeadless.contains(watched)) {
+        if (m_clicksAfterCheck.contains(watched)) {
             // The click that took the focus from a refused box does nothing more;
             // a control that takes no focus on a click checks the box itself.
-            if (m_headlessRefused)
+            if (m_boxRefused)
                 return true;
-            if (QLineEdit* box = focusedHeadlessBox(); box && !checkHeadlessBox(box))
+            if (QLineEdit* box = focusedCheckedBox(); box && !checkBox(box))
                 return true;
         }
         break;
@@ -562,54 +598,85 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-QLineEdit* frmMain::headlessBoxOf(QObject* object) const {
+QLineEdit* frmMain::checkedBoxOf(QObject* object) const {
     for (QLineEdit* box : m_headlessBoxes) {
         if (box == object)
             return box;
     }
+    for (const Page& page : m_pages) {
+        if (page.favoriteClubMoi == object)
+            return page.favoriteClubMoi;
+    }
     return nullptr;
 }
 
-QLineEdit* frmMain::focusedHeadlessBox() const {
-    return headlessBoxOf(QApplication::focusWidget());
+void frmMain::keepFocusIn(QLineEdit* box, SheetKind kind) {
+    if (box->isVisible()) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+    } else {
+        // The page is being switched away (Ctrl+Tab): come back once it is done.
+        QTimer::singleShot(0, box, [this, box, kind] {
+            SSTab1->setCurrentIndex(tabIndex(kind));
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+        });
+    }
+    m_boxRefused = true;
+    // Only the event that is being handled now is refused.
+    QTimer::singleShot(0, this, [this] { m_boxRefused = false; });
 }
 
-bool frmMain::checkHeadlessBox(QLineEdit* box) {
+bool frmMain::checkFavoriteMoiBox(QLineEdit* box) {
+    const auto page = std::find_if(m_pages.begin(), m_pages.end(),
+                                   [box](const Page& p) { return p.favoriteClubMoi == box; });
+    const auto kind = static_cast<SheetKind>(page - m_pages.begin());
+    const QScopedValueRollback checking(m_checkingBox, true);
+    double value = 0;
+    const bool decimalComma = QLocale().decimalPoint() == u',';
+    if (acceptsFavoriteMoi(box->text(), decimalComma, &value)) {
+        // A decimal comma the locale allows is kept as the point the sheet reads.
+        if (box->text().contains(u',')) {
+            const QString text = plainDecimalText(value);
+            box->setText(text);
+            m_sheets[at(kind)]->setHeaderField(HeaderField::FavoriteClubMoi, text);
+        }
+        return true;
+    }
+    m_prompter.message(favoriteMoiRefusal(box->text()));
+    keepFocusIn(box, kind);
+    return false;
+}
+
+QLineEdit* frmMain::focusedCheckedBox() const {
+    return checkedBoxOf(QApplication::focusWidget());
+}
+
+bool frmMain::checkBox(QLineEdit* box) {
+    if (std::find(m_headlessBoxes.begin(), m_headlessBoxes.end(), box) == m_headlessBoxes.end())
+        return checkFavoriteMoiBox(box);
     const auto i = static_cast<std::size_t>(std::find(m_headlessBoxes.begin(), m_headlessBoxes.end(), box) -
                                             m_headlessBoxes.begin());
     const auto field = static_cast<HeadlessField>(i);
     Worksheet& sheet = *m_sheets[at(SheetKind::MoiMatchingByLength)];
     // Taking the focus back makes the box that was about to get it lose it again;
     // that is no leaving of a box.
-    const QScopedValueRollback checking(m_checkingHeadless, true);
+    const QScopedValueRollback checking(m_checkingBox, true);
     sheet.setHeadlessField(field, box->text());
     const bool accepted = validateHeadlessField(sheet, field, m_prompter);
     if (!accepted) {
         box->setText(sheet.headlessField(field));
-        if (box->isVisible()) {
-            box->setFocus(Qt::OtherFocusReason);
-            box->selectAll();
-        } else {
-            // The page is being switched away (Ctrl+Tab): come back once it is done.
-            QTimer::singleShot(0, box, [this, box] {
-                SSTab1->setCurrentIndex(tabIndex(SheetKind::MoiMatchingByLength));
-                box->setFocus(Qt::OtherFocusReason);
-                box->selectAll();
-            });
-        }
-        m_headlessRefused = true;
-        // Only the event that is being handled now is refused.
-        QTimer::singleShot(0, this, [this] { m_headlessRefused = false; });
+        keepFocusIn(box, SheetKind::MoiMatchingByLength);
     }
     return accepted;
 }
 
-void frmMain::headlessBoxFocusOut(QLineEdit* box, Qt::FocusReason reason) {
+void frmMain::checkedBoxFocusOut(QLineEdit* box, Qt::FocusReason reason) {
     // A message box, a menu or another window taking the focus is no leaving.
-    if (m_checkingHeadless || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+    if (m_checkingBox || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
         reason == Qt::MenuBarFocusReason)
         return;
-    checkHeadlessBox(box);
+    checkBox(box);
 }
 
 void frmMain::SSTab1_Click() {

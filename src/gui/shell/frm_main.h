@@ -56,6 +56,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -75,6 +76,7 @@ private:
     void buildPage(SheetKind kind);
     void buildHeadlessFrame(QWidget* page);
     void placePage(SheetKind kind);
+    void layOutTabs();
     QPushButton* addButton(SheetKind kind, const char* name, const QString& caption);
     void refreshHeader(SheetKind kind);
     void updateTitle();
@@ -106,11 +108,14 @@ private:
     void mnuContent_Click();
     void mnuAbout_Click();
 
-    // The four headless-club boxes refuse to lose the focus with a bad value.
-    QLineEdit* headlessBoxOf(QObject* object) const;
-    QLineEdit* focusedHeadlessBox() const;
-    bool checkHeadlessBox(QLineEdit* box);
-    void headlessBoxFocusOut(QLineEdit* box, Qt::FocusReason reason);
+    // The four headless-club boxes and the Favorite Club MOI boxes refuse to lose
+    // the focus with a bad value.
+    QLineEdit* checkedBoxOf(QObject* object) const;
+    QLineEdit* focusedCheckedBox() const;
+    bool checkBox(QLineEdit* box);
+    bool checkFavoriteMoiBox(QLineEdit* box);
+    void keepFocusIn(QLineEdit* box, SheetKind kind);
+    void checkedBoxFocusOut(QLineEdit* box, Qt::FocusReason reason);
 
     Prompter& m_prompter;
     std::array<std::unique_ptr<Worksheet>, 3> m_sheets;
@@ -123,9 +128,9 @@ private:
     std::array<Page, 3> m_pages;
     QGroupBox* Frame1 = nullptr;
     std::array<QLineEdit*, 4> m_headlessBoxes{}; // in HeadlessField order
-    QList<QObject*> m_clicksAfterHeadless;       // their clicks wait for the box check
-    bool m_checkingHeadless = false;
-    bool m_headlessRefused = false; // a box took the focus back during this event
+    QList<QObject*> m_clicksAfterCheck;       // their clicks wait for the box check
+    bool m_checkingBox = false;
+    bool m_boxRefused = false; // a box took the focus back during this event
     QPointer<HelpViewer> m_help;
 };
 

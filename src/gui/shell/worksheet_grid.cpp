@@ -1,5 +1,7 @@
 #include "gui/shell/worksheet_grid.h"
 
+#include "core/calc/input_rules.h"
+#include "core/model/number_text.h"
 #include "core/ui/prompter.h"
 #include "gui/shell/shell_fonts.h"
 #include "gui/shell/worksheet_table_model.h"
@@ -97,15 +99,20 @@ void WorksheetGrid::setUpColumns() {
     const Worksheet& sheet = m_model->sheet();
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const QFontMetrics metrics = header->fontMetrics();
+    // The header of the current column is drawn in bold: its words must fit then too.
+    QFont boldHeaderFont = header->font();
+    boldHeaderFont.setBold(true);
+    const QFontMetrics boldMetrics(boldHeaderFont);
     int height = 0;
     for (int col = 1; col <= sheet.columnCount(); ++col) {
         const ColumnSpec& spec = sheet.column(col);
         const QString text = QString::fromLatin1(spec.header);
-        int width = spec.widthChars > 0 ? columnPixels(spec.widthChars, font(), style())
-                                        : header->defaultSectionSize();
+        int width = std::max(spec.widthChars > 0 ? columnPixels(spec.widthChars, font(), style())
+                                                 : header->defaultSectionSize(),
+                             cellTextPixels(longestCellText(sheet.kind(), col)));
         // A header wraps between its words but never cuts one.
         for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-            width = std::max(width, metrics.horizontalAdvance(word) + 2 * margin);
+            width = std::max(width, boldMetrics.horizontalAdvance(word) + 2 * margin);
         header->resizeSection(col - 1, width);
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - 2 * margin, 1000),
                                                    Qt::AlignCenter | Qt::TextWordWrap, text);
@@ -114,6 +121,27 @@ void WorksheetGrid::setUpColumns() {
     header->setMinimumHeight(height + 2 * margin + 2);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+}
+
+QString longestCellText(SheetKind kind, int col) {
+    const ColumnSpec& spec = columnSpec(kind, col);
+    if (QLatin1StringView(spec.unit) == QLatin1StringView("text"))
+        return spec.role == ColumnRole::Result ? QStringLiteral("Out Of Range") : QString();
+    // A range rule keeps the cell between its bounds; MOIs and other unruled entries
+    // take eight digits; results of lengths, grams and percentages stay within four.
+    if (const std::optional<CellRule> rule = cellRuleFor(kind, col))
+        return fixedText(rule->lower < 0 ? -std::max(-rule->lower, rule->upper) : rule->upper, 2);
+    if (spec.role == ColumnRole::Input || QLatin1StringView(spec.unit) == QLatin1StringView("kg-cm^2"))
+        return QStringLiteral("88888888.88");
+    return QStringLiteral("-8888.88");
+}
+
+int WorksheetGrid::cellTextPixels(const QString& text) const {
+    if (text.isEmpty())
+        return 0;
+    // The cell's text margins, as the item delegate leaves them, and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
 }
 
 QString WorksheetGrid::selectedText() const {

@@ -21,6 +21,9 @@ class WorksheetTableModel;
 double averageCharWidth(const QFont& font);
 // A column of `widthChars` characters of the font, with the cell's text margins.
 int columnPixels(double widthChars, const QFont& font, const QStyle* style);
+// The longest text a column's cells must show whole: the bounds of its range rule,
+// an eight-digit MOI, "Out Of Range" for the swing weight.
+QString longestCellText(SheetKind kind, int col);
 
 // One-line editors that take every keystroke: what was typed is judged when it is
 // committed. Enter commits and moves down, as in a spreadsheet.
@@ -42,6 +45,8 @@ public:
     WorksheetGrid(Worksheet& sheet, Prompter& prompter, QWidget* parent = nullptr);
 
     WorksheetTableModel* tableModel() const { return m_model; }
+    // Width a cell needs to show text whole.
+    int cellTextPixels(const QString& text) const;
 
     // The selected block as rows of tab-separated cells.
     QString selectedText() const;
