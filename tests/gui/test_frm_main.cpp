@@ -79,9 +79,9 @@ TEST_F(FrmMainTest, ControlsCarryTheirNamesAndCaptions) {
         bool enabled;
     };
     const Named buttons[] = {
-        {"Command1", "Calculate", true}, {"tab0Plot", "Plot", false},     {"Command4", "Plot", false},
-        {"Command5", "Optimize", true},  {"Command2", "Calculate", true}, {"tab2Plot", "Plot", false},
-        {"Command3", "Calculate", true},
+        {"Command1", "&Calculate", true}, {"tab0Plot", "&Plot", false},     {"Command4", "&Plot", false},
+        {"Command5", "&Optimize", true},  {"Command2", "&Calculate", true}, {"tab2Plot", "&Plot", false},
+        {"Command3", "&Calculate", true},
     };
     for (const Named& b : buttons) {
         auto* button = child<QPushButton>(b.name);
@@ -265,8 +265,10 @@ TEST_F(FrmMainTest, CalculateWritesTheWorkedExamples) {
 
 TEST_F(FrmMainTest, CalculateWithoutFavoriteMoiOnlyReports) {
     Worksheet& lengthSheet = window->sheet(SheetKind::MoiMatchingByLength);
-    for (auto [field, text] : {std::pair{HeadlessField::HeadlessClubMoi, "700"}, {HeadlessField::ShaftLength, "44"},
-                               {HeadlessField::TipLength, "2"}, {HeadlessField::TipWeight, "3"}})
+    for (auto [field, text] : {std::pair{HeadlessField::HeadlessClubMoi, "700"},
+                               {HeadlessField::ShaftLength, "44"},
+                               {HeadlessField::TipLength, "2"},
+                               {HeadlessField::TipWeight, "3"}})
         lengthSheet.setHeadlessField(field, QString::fromLatin1(text));
     for (const char* button : {"Command1", "Command2", "Command5", "Command3"}) {
         prompter.messages.clear();

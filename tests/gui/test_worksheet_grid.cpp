@@ -9,9 +9,9 @@
 #include <QColor>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QToolTip>
 
 using namespace velorim;

@@ -305,8 +305,9 @@ void frmMain::buildPage(SheetKind kind) {
     page.favoriteClubMoi = new QLineEdit(page.page);
     page.favoriteClubMoi->setObjectName(QString::fromLatin1(kFavoriteMoiNames[k]));
 
-    const QString plot = QStringLiteral("Plot");
-    const QString calculate = QStringLiteral("Calculate");
+    // Access keys: Alt+C, Alt+O, Alt+P on the page shown.
+    const QString plot = QStringLiteral("&Plot");
+    const QString calculate = QStringLiteral("&Calculate");
     switch (kind) {
     case SheetKind::AssembledClubMoi:
         connect(addButton(kind, "Command1", calculate), &QPushButton::clicked, this,
@@ -315,7 +316,7 @@ void frmMain::buildPage(SheetKind kind) {
         break;
     case SheetKind::MoiMatchingByLength:
         addButton(kind, "Command4", plot)->setEnabled(false);
-        connect(addButton(kind, "Command5", QStringLiteral("Optimize")), &QPushButton::clicked, this,
+        connect(addButton(kind, "Command5", QStringLiteral("&Optimize")), &QPushButton::clicked, this,
                 &frmMain::Command5_Click);
         connect(addButton(kind, "Command2", calculate), &QPushButton::clicked, this,
                 &frmMain::Command2_Click);
@@ -350,6 +351,25 @@ void frmMain::buildPage(SheetKind kind) {
 
     page.favoriteClubMoi->installEventFilter(this);
     page.page->installEventFilter(this);
+    setPageTabOrder(kind);
+}
+
+void frmMain::setPageTabOrder(SheetKind kind) {
+    // Top to bottom, left to right: the header boxes (and the headless block beside
+    // them), the Set Rows row with its buttons, then the grid.
+    Page& page = m_pages[at(kind)];
+    QList<QWidget*> order = {page.clubSet, page.description};
+    if (kind == SheetKind::MoiMatchingByLength) {
+        for (HeadlessField field : {HeadlessField::HeadlessClubMoi, HeadlessField::ShaftLength,
+                                    HeadlessField::TipWeight, HeadlessField::TipLength})
+            order.append(m_headlessBoxes[static_cast<std::size_t>(field)]);
+    }
+    order.append({page.clubs, page.favoriteClub, page.favoriteClubMoi});
+    for (QPushButton* button : std::as_const(page.buttons))
+        order.append(button);
+    order.append(page.grid);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void frmMain::buildHeadlessFrame(QWidget* page) {

@@ -76,6 +76,7 @@ private:
     void buildPage(SheetKind kind);
     void buildHeadlessFrame(QWidget* page);
     void placePage(SheetKind kind);
+    void setPageTabOrder(SheetKind kind);
     void layOutTabs();
     QPushButton* addButton(SheetKind kind, const char* name, const QString& caption);
     void refreshHeader(SheetKind kind);
@@ -128,7 +129,7 @@ private:
     std::array<Page, 3> m_pages;
     QGroupBox* Frame1 = nullptr;
     std::array<QLineEdit*, 4> m_headlessBoxes{}; // in HeadlessField order
-    QList<QObject*> m_clicksAfterCheck;       // their clicks wait for the box check
+    QList<QObject*> m_clicksAfterCheck;          // their clicks wait for the box check
     bool m_checkingBox = false;
     bool m_boxRefused = false; // a box took the focus back during this event
     QPointer<HelpViewer> m_help;

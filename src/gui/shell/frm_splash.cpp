@@ -116,6 +116,13 @@ void frmSplash::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+    // Window managers do not give a splash window the keyboard by themselves; ask
+    // for it once the window is mapped, so that a key closes it at start-up.
+    QTimer::singleShot(0, this, [this] {
+        raise();
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
+    });
 }
 
 void frmSplash::Timer1_Timer() {
