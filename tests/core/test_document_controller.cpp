@@ -7,6 +7,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
+#include "support/watchdog.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velorim;
 using velorim::test::FakeFileDialogs;
 using velorim::test::FakePrompter;
 using velorim::test::readBytes;
+using velorim::test::Watchdog;
+using velorim::test::writeBytes;
 
 namespace {
 
@@ -204,9 +209,9 @@ TEST_F(DocumentControllerTest, SaveGoesToTheFileLastOpenedEvenAfterSaveAs) {
     EXPECT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_EQ(readBytes(file(QStringLiteral("b.cm1"))), savedAsB);
-    Worksheet reread(SheetKind::AssembledClubMoi);
-    ASSERT_TRUE(LoadSheetFile(reread, file(QStringLiteral("a.cm1")), prompter));
-    EXPECT_EQ(reread.cellText(1, 1), QStringLiteral("8"));
+    const SheetLoadResult reread = LoadSheetFile(SheetKind::AssembledClubMoi, file(QStringLiteral("a.cm1")));
+    ASSERT_TRUE(reread.ok);
+    EXPECT_EQ(reread.data.rows.at(0).cells.at(0), QStringLiteral("8"));
     EXPECT_EQ(controller.windowTitle(SheetKind::AssembledClubMoi), QStringLiteral("Velorim - a.cm1"));
 }
 
@@ -274,10 +279,11 @@ TEST_F(DocumentControllerTest, NewThenSaveEmptiesTheOpenedFileWithoutAQuestion) 
                   "This will erase all the datas for the 'Swing Weight Calculation', continue?")});
     EXPECT_TRUE(dialogs.saveRequests.isEmpty());
     EXPECT_EQ(controller.fileName(SheetKind::ComponentMoiMatching), QStringLiteral("c.cm3"));
-    Worksheet reread(SheetKind::ComponentMoiMatching);
-    ASSERT_TRUE(LoadSheetFile(reread, file(QStringLiteral("c.cm3")), prompter));
-    EXPECT_EQ(reread.setRows(), 1);
-    EXPECT_EQ(reread.cellText(1, 1), QString());
+    const SheetLoadResult reread =
+        LoadSheetFile(SheetKind::ComponentMoiMatching, file(QStringLiteral("c.cm3")));
+    ASSERT_TRUE(reread.ok);
+    EXPECT_EQ(reread.data.header.setRows, 1);
+    EXPECT_EQ(reread.data.rows.at(0).cells.at(0), QString());
 }
 
 TEST_F(DocumentControllerTest, AFailedSaveAsIsShownAndForgetsTheFolder) {
@@ -323,5 +329,177 @@ TEST_F(DocumentControllerTest, ASettingThatCannotBeWrittenIsShown) {
     cancelIn(filesFolder());
     controller.Open(SheetKind::AssembledClubMoi);
     EXPECT_EQ(dialogs.openRequests.at(0).startFolder, programFolder());
+    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("Could not open/create registry section")});
+}
+
+namespace {
+
+// A sheet of the kind with every input cell of three rows and every box filled,
+// as its file record.
+QByteArray fullRecord(SheetKind kind) {
+    Worksheet source(kind);
+    source.selectSetRows(3);
+    source.setHeaderField(HeaderField::FavoriteClub, QStringLiteral("6"));
+    source.setHeaderField(HeaderField::ClubSet, QStringLiteral("Irons"));
+    source.setHeaderField(HeaderField::Description, QStringLiteral("from the file"));
+    source.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
+    source.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("45"));
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= source.columnCount(); ++col)
+            if (source.column(col).role != ColumnRole::Result)
+                source.setCellText(col, row, QString::number(row * 10 + col));
+    QByteArray record;
+    QString error;
+    EXPECT_TRUE(encodeSheetRecord(source, &record, &error)) << error.toStdString();
+    return record;
+}
+
+struct BadFile {
+    std::string name;
+    QByteArray bytes;
+};
+
+std::vector<BadFile> badFiles(SheetKind kind) {
+    const QByteArray whole = fullRecord(kind);
+    std::vector<BadFile> files;
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        files.push_back({"cut at " + std::to_string(size), whole.left(size)});
+    // Set Rows (after the favourite MOI and the one-letter favourite club) says
+    // more rows than the file stores: the rows it has must not reach the sheet.
+    for (char setRows : {'\x04', '\x0C'}) {
+        QByteArray more = whole;
+        more[7] = setRows;
+        files.push_back({"set rows " + std::to_string(setRows) + " over 3 stored", more});
+    }
+    return files;
+}
+
+} // namespace
+
+TEST_F(DocumentControllerTest, AFileThatFailsToLoadLeavesTheSheetExactlyAsItWas) {
+    for (SheetKind kind : kAllSheetKinds) {
+        const QString type = fileType(kind);
+        const QString good = file(QStringLiteral("good.") + type);
+        ASSERT_TRUE(writeBytes(good, fullRecord(kind)));
+        prompter.messages.clear();
+        choose(good);
+        controller.Open(kind);
+        ASSERT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u'|').toStdString();
+        // Edits since the file was opened are part of what must survive.
+        sheet(kind).setCellText(1, 2, QStringLiteral("typed"));
+        sheet(kind).setHeaderField(HeaderField::Description, QStringLiteral("typed too"));
+        const SheetData before = sheet(kind).data();
+
+        const QString bad = file(QStringLiteral("bad.") + type);
+        for (const BadFile& badFile : badFiles(kind)) {
+            const std::string what = type.toStdString() + " " + badFile.name;
+            ASSERT_TRUE(writeBytes(bad, badFile.bytes));
+            prompter.messages.clear();
+            choose(bad);
+            controller.Open(kind);
+            EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("File Type not Supported")}) << what;
+            EXPECT_EQ(sheet(kind).data(), before) << what;
+            EXPECT_EQ(controller.filePath(kind), good) << what;
+            EXPECT_EQ(controller.windowTitle(kind), QStringLiteral("Velorim - good.") + type) << what;
+        }
+    }
+}
+
+TEST_F(DocumentControllerTest, HostilePathsAreRefusedAtOnceAndReplaceNothing) {
+    const Watchdog watchdog("opening hostile paths");
+    const QString fifo = file(QStringLiteral("pipe.cm1"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("folder.cm1"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file(QStringLiteral("zero.cm1"))));
+    ASSERT_TRUE(QFile::link(file(QStringLiteral("loop2.cm1")), file(QStringLiteral("loop1.cm1"))));
+    ASSERT_TRUE(QFile::link(file(QStringLiteral("loop1.cm1")), file(QStringLiteral("loop2.cm1"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/pagemap"), file(QStringLiteral("pagemap.cm1"))));
+    {
+        // A gigabyte that takes no disk space.
+        QFile sparse(file(QStringLiteral("huge.cm1")));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(1) << 30));
+    }
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"pipe.cm1", "File Type not Supported"},    {"folder.cm1", "File Type not Supported"},
+        {"zero.cm1", "File Type not Supported"},    {"loop1.cm1", "File not found!"},
+        {"pagemap.cm1", "File Type not Supported"}, {"huge.cm1", "File Type not Supported"},
+    };
+    Worksheet& target = sheet(SheetKind::AssembledClubMoi);
+    target.setCellText(1, 1, QStringLiteral("kept"));
+    const SheetData before = target.data();
+    for (const Case& c : cases) {
+        prompter.messages.clear();
+        choose(file(QString::fromLatin1(c.name)));
+        controller.Open(SheetKind::AssembledClubMoi);
+        EXPECT_EQ(prompter.messages, QStringList{QString::fromLatin1(c.message)}) << c.name;
+        EXPECT_EQ(target.data(), before) << c.name;
+        EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QString()) << c.name;
+    }
+
+    // Saving over the pipe or the device link refuses and leaves them as they are.
+    for (const char* name : {"pipe.cm1", "zero.cm1"}) {
+        prompter.messages.clear();
+        choose(file(QString::fromLatin1(name)));
+        controller.SaveSheetAs(SheetKind::AssembledClubMoi);
+        ASSERT_EQ(prompter.messages.size(), 1) << name;
+        EXPECT_TRUE(prompter.messages[0].contains(QStringLiteral("not a regular file"))) << name;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(file(QStringLiteral("zero.cm1"))).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat("/dev/zero", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(DocumentControllerTest, ARememberedFolderThatCannotBeRealStartsInTheProgramFolder) {
+    const Watchdog watchdog("a huge LastPath");
+    const QString settingsFile = settings.filePath(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"));
+    const QString values[] = {
+        QString(4097, QChar(u'a')),
+        QStringLiteral("/") + QString(4200, QChar(u'x')),
+        dir.filePath(QStringLiteral("no-such-folder")),
+        file(QStringLiteral("a-file-not-a-folder")),
+        QString(50'000'000, QChar(u'z')),
+    };
+    ASSERT_TRUE(writeBytes(file(QStringLiteral("a-file-not-a-folder")), "x"));
+    for (const QString& value : values) {
+        // Written as another program (or a damaged disk) might leave it.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
+        ASSERT_TRUE(writeBytes(settingsFile, "[General]\nLastPath=" + value.toUtf8() + "\n"));
+        dialogs.openRequests.clear();
+        prompter.messages.clear();
+        cancelIn(filesFolder());
+        controller.Open(SheetKind::AssembledClubMoi);
+        ASSERT_EQ(dialogs.openRequests.size(), 1);
+        EXPECT_EQ(dialogs.openRequests[0].startFolder, programFolder()) << value.left(40).toStdString();
+    }
+    // A folder that exists is still used. (The store refuses to rewrite a
+    // settings file as large as the last one, so it goes first.)
+    ASSERT_TRUE(QFile::remove(settingsFile));
+    ASSERT_TRUE(settings
+                    .WriteSetting(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"),
+                                  QStringLiteral("LastPath"), filesFolder())
+                    .ok);
+    controller.Open(SheetKind::AssembledClubMoi);
+    EXPECT_EQ(dialogs.openRequests.last().startFolder, filesFolder());
+}
+
+TEST_F(DocumentControllerTest, ABrokenSettingsFileNeitherHangsNorStopsTheCommand) {
+    const Watchdog watchdog("a broken settings file");
+    const QString settingsFile = settings.filePath(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFile).constData(), 0600), 0);
+    makeFile(SheetKind::AssembledClubMoi, file(QStringLiteral("a.cm1")), QStringLiteral("7"));
+    choose(file(QStringLiteral("a.cm1")));
+    controller.Open(SheetKind::AssembledClubMoi);
+    EXPECT_EQ(dialogs.openRequests.at(0).startFolder, programFolder());
+    EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QStringLiteral("a.cm1"));
     EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("Could not open/create registry section")});
 }
