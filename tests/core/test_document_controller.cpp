@@ -362,8 +362,11 @@ struct BadFile {
 std::vector<BadFile> badFiles(SheetKind kind) {
     const QByteArray whole = fullRecord(kind);
     std::vector<BadFile> files;
-    for (qsizetype size = 0; size < whole.size(); ++size)
+    // Every third cut (each one costs an Open with its settings write; the
+    // reader's own table tries every cut) and the last one.
+    for (qsizetype size = 0; size < whole.size(); size += 3)
         files.push_back({"cut at " + std::to_string(size), whole.left(size)});
+    files.push_back({"last byte missing", whole.left(whole.size() - 1)});
     // Set Rows (after the favourite MOI and the one-letter favourite club) says
     // more rows than the file stores: the rows it has must not reach the sheet.
     for (char setRows : {'\x04', '\x0C'}) {
