@@ -175,8 +175,14 @@ SettingsResult SettingsStore::WriteSetting(const QString& appName, const QString
         if (settings.status() != QSettings::NoError)
             return failure(storeFailureCode(settings.status()), "Could not set key value");
     }
+    // QSettings reports success after a short write of its file (its QSaveFile
+    // overlooks it), so what it wrote is read back, through a file of another
+    // name that QSettings has not cached, before it may replace the real file.
     const FileReadResult content = copy.content();
-    if (!content.ok() || !writeWholeFile(path, content.bytes).ok)
+    PrivateCopy check;
+    if (!content.ok() || !check.open(content.bytes) ||
+        QSettings(check.path(), QSettings::IniFormat).value(valueName(key)) != QVariant(value) ||
+        !writeWholeFile(path, content.bytes).ok)
         return failure(storeFailureCode(QSettings::AccessError), "Could not set key value");
     return result;
 }
