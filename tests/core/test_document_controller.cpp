@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -505,4 +507,34 @@ TEST_F(DocumentControllerTest, ABrokenSettingsFileNeitherHangsNorStopsTheCommand
     EXPECT_EQ(dialogs.openRequests.at(0).startFolder, programFolder());
     EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QStringLiteral("a.cm1"));
     EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("Could not open/create registry section")});
+}
+
+TEST_F(DocumentControllerTest, ASaveCutShortSaysWhyAndKeepsTheFile) {
+    makeFile(SheetKind::ComponentMoiMatching, file(QStringLiteral("c.cm3")), QStringLiteral("PW"));
+    choose(file(QStringLiteral("c.cm3")));
+    controller.Open(SheetKind::ComponentMoiMatching);
+    const QByteArray old = readBytes(file(QStringLiteral("c.cm3")));
+    Worksheet& target = sheet(SheetKind::ComponentMoiMatching);
+    target.selectSetRows(12);
+    for (int row = 1; row <= 12; ++row)
+        target.setCellText(1, row, QStringLiteral("club %1").arg(row));
+
+    // The file size limit makes the write fail as a full disk does, even for root.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = static_cast<rlim_t>(old.size());
+    setrlimit(RLIMIT_FSIZE, &limit);
+    controller.SaveSheet(SheetKind::ComponentMoiMatching);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(
+        prompter.messages,
+        QStringList{QStringLiteral("The file %1 could not be written: the file is larger than the system "
+                                   "allows here (the disk may be full).")
+                        .arg(QDir::toNativeSeparators(file(QStringLiteral("c.cm3"))))});
+    EXPECT_EQ(readBytes(file(QStringLiteral("c.cm3"))), old);
+    EXPECT_EQ(QDir(filesFolder()).entryList(QDir::Files), QStringList{QStringLiteral("c.cm3")});
 }

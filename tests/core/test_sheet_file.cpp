@@ -568,9 +568,10 @@ TEST_F(SheetFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
         const FileSizeLimit diskFull(10);
         const FileWriteResult result = WriteSheetFile(sheet, target);
         EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(result.error.startsWith(QStringLiteral("The file ") + QDir::toNativeSeparators(target) +
-                                            QStringLiteral(" could not be written: ")))
-            << result.error.toStdString();
+        EXPECT_EQ(result.error,
+                  QStringLiteral("The file ") + QDir::toNativeSeparators(target) +
+                      QStringLiteral(" could not be written: the file is larger than the system "
+                                     "allows here (the disk may be full)."));
     }
     EXPECT_EQ(readBytes(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.cm1")});
