@@ -123,37 +123,21 @@ private:
         }
         ++m_sent;
         QWidget* top = target();
-        switch (pick(20)) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
+        // Mostly typing and clicking, as a user does; now and then a command
+        // (New among them, which empties a sheet when answered Yes).
+        const quint64 roll = pick(40);
+        if (roll < 18)
             key(top);
-            break;
-        case 8:
-        case 9:
-        case 10:
-        case 11:
+        else if (roll < 29)
             click(top, false);
-            break;
-        case 12:
+        else if (roll < 31)
             click(top, true);
-            break;
-        case 13:
-        case 14:
+        else if (roll < 34)
             wheel(top);
-            break;
-        case 15:
+        else if (roll < 38)
             paste(top);
-            break;
-        default:
+        else
             command();
-            break;
-        }
     }
 
     QWidget* target() {
@@ -161,6 +145,9 @@ private:
             return popup;
         if (QWidget* modal = QApplication::activeModalWidget())
             return modal;
+        // A user clicks back into the main window once a window over it closes.
+        if (!QApplication::activeWindow() && pick(4) == 0)
+            m_window.activateWindow();
         QList<QWidget*> windows;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->isVisible())
@@ -174,6 +161,16 @@ private:
             if (child->isVisible() && child->isEnabled())
                 widgets.append(child);
         return widgets[static_cast<qsizetype>(pick(widgets.size()))];
+    }
+
+    // Keys go to the widget with the focus in that window.
+    static QWidget* receiverIn(QWidget* top) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == top->window())
+            return focus;
+        if (QWidget* inWindow = top->window()->focusWidget())
+            return inWindow;
+        return top;
     }
 
     void key(QWidget* top) {
@@ -196,9 +193,7 @@ private:
             Qt::ControlModifier | Qt::ShiftModifier,
             Qt::AltModifier,
         };
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* receiver = focus && focus->window() == top->window() ? focus : top;
-        QTest::keyClick(receiver, keys[pick(std::size(keys))], modifiers[pick(std::size(modifiers))]);
+        QTest::keyClick(receiverIn(top), keys[pick(std::size(keys))], modifiers[pick(std::size(modifiers))]);
     }
 
     void click(QWidget* top, bool twice) {
@@ -234,9 +229,7 @@ private:
 
     void paste(QWidget* top) {
         QGuiApplication::clipboard()->setText(randomText());
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && focus->window() == top->window() ? focus : top, Qt::Key_V,
-                        Qt::ControlModifier);
+        QTest::keyClick(receiverIn(top), Qt::Key_V, Qt::ControlModifier);
     }
 
     // A menu command or a tab of the main window; Exit would end the run.
@@ -302,7 +295,7 @@ TEST(Monkey, RandomUseBreaksNothing) {
     gui::frmMain window(prompter, dialogs, settings, scratch.path());
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     Monkey monkey(window, random, events);
     monkey.run();
