@@ -76,10 +76,33 @@ private:
     QString m_folder;
 };
 
+// The sheet saves, and what loads back saves and loads back the same again;
+// its texts come back as they were.
+void expectSavesAndLoadsBack(const Worksheet& sheet, const QString& folder) {
+    const std::string kind = fileType(sheet.kind()).toStdString();
+    const QString first = QDir(folder).filePath(QStringLiteral("first.") + fileType(sheet.kind()));
+    const FileWriteResult saved = WriteSheetFile(sheet, first);
+    ASSERT_TRUE(saved.ok) << kind << ": " << saved.error.toStdString();
+    const SheetLoadResult loaded = LoadSheetFile(sheet.kind(), first);
+    ASSERT_TRUE(loaded.ok) << kind;
+    EXPECT_EQ(loaded.data.header.clubSet, sheet.header().clubSet) << kind;
+    EXPECT_EQ(loaded.data.header.description, sheet.header().description) << kind;
+    EXPECT_EQ(loaded.data.header.favoriteClub, sheet.header().favoriteClub) << kind;
+    EXPECT_EQ(loaded.data.header.setRows, sheet.setRows()) << kind;
+
+    Worksheet again(sheet.kind());
+    applySheetData(again, loaded.data);
+    const QString second = QDir(folder).filePath(QStringLiteral("second.") + fileType(sheet.kind()));
+    ASSERT_TRUE(WriteSheetFile(again, second).ok) << kind;
+    const SheetLoadResult reloaded = LoadSheetFile(sheet.kind(), second);
+    ASSERT_TRUE(reloaded.ok) << kind;
+    EXPECT_EQ(reloaded.data, loaded.data) << kind;
+}
+
 class Monkey : public QObject {
 public:
-    Monkey(gui::frmMain& window, std::mt19937_64& random, quint64 events)
-        : m_window(window), m_random(random), m_events(events) {
+    Monkey(gui::frmMain& window, std::mt19937_64& random, quint64 events, QString scratch)
+        : m_window(window), m_random(random), m_events(events), m_scratch(std::move(scratch)) {
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
     }
@@ -90,6 +113,7 @@ public:
         m_loop.exec();
     }
     quint64 sent() const { return m_sent; }
+    int checkpoints = 0;
 
 private:
     quint64 pick(quint64 n) { return m_random() % n; }
@@ -122,6 +146,12 @@ private:
             return;
         }
         ++m_sent;
+        // Every thousand events, the sheets as they stand must save and load back.
+        if (m_sent % 1000 == 0) {
+            for (SheetKind kind : kAllSheetKinds)
+                expectSavesAndLoadsBack(m_window.sheet(kind), m_scratch);
+            ++checkpoints;
+        }
         QWidget* top = target();
         // Mostly typing and clicking, as a user does; now and then a command
         // (New among them, which empties a sheet when answered Yes).
@@ -247,34 +277,12 @@ private:
     gui::frmMain& m_window;
     std::mt19937_64& m_random;
     quint64 m_events;
+    QString m_scratch;
     quint64 m_sent = 0;
     bool m_pending = false;
     QTimer m_timer;
     QEventLoop m_loop;
 };
-
-// The sheet saves, and what loads back saves and loads back the same again;
-// its texts come back as they were.
-void expectSavesAndLoadsBack(const Worksheet& sheet, const QString& folder) {
-    const std::string kind = fileType(sheet.kind()).toStdString();
-    const QString first = QDir(folder).filePath(QStringLiteral("first.") + fileType(sheet.kind()));
-    const FileWriteResult saved = WriteSheetFile(sheet, first);
-    ASSERT_TRUE(saved.ok) << kind << ": " << saved.error.toStdString();
-    const SheetLoadResult loaded = LoadSheetFile(sheet.kind(), first);
-    ASSERT_TRUE(loaded.ok) << kind;
-    EXPECT_EQ(loaded.data.header.clubSet, sheet.header().clubSet) << kind;
-    EXPECT_EQ(loaded.data.header.description, sheet.header().description) << kind;
-    EXPECT_EQ(loaded.data.header.favoriteClub, sheet.header().favoriteClub) << kind;
-    EXPECT_EQ(loaded.data.header.setRows, sheet.setRows()) << kind;
-
-    Worksheet again(sheet.kind());
-    applySheetData(again, loaded.data);
-    const QString second = QDir(folder).filePath(QStringLiteral("second.") + fileType(sheet.kind()));
-    ASSERT_TRUE(WriteSheetFile(again, second).ok) << kind;
-    const SheetLoadResult reloaded = LoadSheetFile(sheet.kind(), second);
-    ASSERT_TRUE(reloaded.ok) << kind;
-    EXPECT_EQ(reloaded.data, loaded.data) << kind;
-}
 
 } // namespace
 
@@ -297,10 +305,11 @@ TEST(Monkey, RandomUseBreaksNothing) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    Monkey monkey(window, random, events);
+    Monkey monkey(window, random, events, scratch.path());
     monkey.run();
     EXPECT_EQ(monkey.sent(), events);
-    std::printf("monkey: %d messages, %d file dialogs\n", prompter.messages, dialogs.shown);
+    std::printf("monkey: %d messages, %d file dialogs, %d checkpoints\n", prompter.messages, dialogs.shown,
+                monkey.checkpoints);
 
     for (SheetKind kind : kAllSheetKinds) {
         const Worksheet& sheet = window.sheet(kind);
