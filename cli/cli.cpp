@@ -5,14 +5,13 @@
 #include "core/calc/weight_matching.h"
 #include "core/documents/sheet_file.h"
 #include "core/documents/sheet_json.h"
+#include "core/io/file_io.h"
 #include "core/model/columns.h"
 #include "core/ui/recording_prompter.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -116,24 +115,26 @@ bool worksheetFileKind(const QString& path, SheetKind* kind) {
     return false;
 }
 
-// Reads a worksheet file or a JSON sheet. The messages a worksheet file's
-// reader shows are kept in `prompter`; a failure is described in `error`.
-std::unique_ptr<Worksheet> loadSheet(const QString& path, RecordingPrompter& prompter, QString* error) {
+// Reads a worksheet file or a JSON sheet; a failure is described in `error`.
+std::unique_ptr<Worksheet> loadSheet(const QString& path, QString* error) {
     SheetKind kind{};
     if (worksheetFileKind(path, &kind)) {
+        const SheetLoadResult loaded = LoadSheetFile(kind, path);
+        if (!loaded.ok) {
+            *error = QStringLiteral("%1: %2").arg(path, loaded.message);
+            return nullptr;
+        }
         auto sheet = std::make_unique<Worksheet>(kind);
-        if (LoadSheetFile(*sheet, path, prompter))
-            return sheet;
-        *error = QStringLiteral("%1: %2").arg(path, prompter.messages.join(QStringLiteral(" ")));
-        return nullptr;
+        applySheetData(*sheet, loaded.data);
+        return sheet;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+    const FileReadResult file = readRegularFile(path);
+    if (!file.ok()) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.reason);
         return nullptr;
     }
     QString reason;
-    std::unique_ptr<Worksheet> sheet = sheetFromJson(file.readAll(), &reason);
+    std::unique_ptr<Worksheet> sheet = sheetFromJson(file.bytes, &reason);
     if (!sheet)
         *error = QStringLiteral("%1: %2").arg(path, reason);
     return sheet;
@@ -143,24 +144,22 @@ std::unique_ptr<Worksheet> loadSheet(const QString& path, RecordingPrompter& pro
 // kind, or a JSON sheet.
 bool writeSheet(const Worksheet& sheet, const QString& path, QString* error) {
     SheetKind kind{};
+    FileWriteResult written;
     if (worksheetFileKind(path, &kind)) {
         if (kind != sheet.kind()) {
             *error = QStringLiteral("%1: %2 sheets are saved as .%3, not .%4")
                          .arg(path, kindName(sheet.kind()), fileType(sheet.kind()), fileType(kind));
             return false;
         }
-        const FileWriteResult written = WriteSheetFile(sheet, path);
-        if (!written.ok)
-            *error = QStringLiteral("%1: %2").arg(path, written.error);
-        return written.ok;
+        written = WriteSheetFile(sheet, path);
+    } else {
+        written = writeWholeFile(path, QJsonDocument(sheetToJson(sheet)).toJson());
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(sheetToJson(sheet)).toJson()) < 0 ||
-        !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    if (!written.ok && !written.reason.isEmpty())
+        *error = QStringLiteral("cannot write %1: %2").arg(path, written.reason);
+    else if (!written.ok)
+        *error = QStringLiteral("%1: %2").arg(path, written.error);
+    return written.ok;
 }
 
 void calculate(Worksheet& sheet, bool optimize, Prompter& prompter) {
@@ -291,8 +290,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return UsageError;
     }
     QString error;
-    RecordingPrompter prompter;
-    std::unique_ptr<Worksheet> sheet = loadSheet(options.sheetPath, prompter, &error);
+    std::unique_ptr<Worksheet> sheet = loadSheet(options.sheetPath, &error);
     if (!sheet) {
         err << "velorim-cli: " << error << "\n";
         return InputError;
@@ -308,6 +306,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         err << "velorim-cli: --optimize works on MoiMatchingByLength sheets only\n" << kUsage;
         return UsageError;
     }
+    RecordingPrompter prompter;
     if (options.command == u"calculate")
         calculate(*sheet, options.optimize, prompter);
     switch (options.format) {

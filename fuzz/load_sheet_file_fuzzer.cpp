@@ -7,7 +7,6 @@
 // a number) and loads back to the same rows.
 #include "core/documents/sheet_file.h"
 #include "core/model/worksheet.h"
-#include "core/ui/recording_prompter.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -45,7 +44,7 @@ bool sameStoredData(const Worksheet& a, const Worksheet& b) {
     return true;
 }
 
-void checkLoadedSheet(const Worksheet& sheet, RecordingPrompter& prompter) {
+void checkLoadedSheet(const Worksheet& sheet) {
     require(sheet.setRows() >= kMinSetRows && sheet.setRows() <= kMaxSetRows);
     require(sheet.rowCount() == sheet.setRows());
     for (const ClubRow& row : sheet.data().rows)
@@ -57,8 +56,11 @@ void checkLoadedSheet(const Worksheet& sheet, RecordingPrompter& prompter) {
         require(sheet.kind() == SheetKind::MoiMatchingByLength);
         return;
     }
+    const SheetLoadResult reloaded = loadSheetRecord(sheet.kind(), record);
+    require(reloaded.ok);
     Worksheet again(sheet.kind());
-    require(loadSheetRecord(again, record, prompter));
+    applySheetData(again, reloaded.data);
+    require(again.data() == reloaded.data);
     require(sameStoredData(sheet, again));
 }
 
@@ -81,9 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SheetKind kind = g_fixedKind ? *g_fixedKind : kAllSheetKinds[data[0] % 3];
     const QByteArrayView file(data + 1, static_cast<qsizetype>(size - 1));
 
-    RecordingPrompter prompter;
+    const SheetLoadResult loaded = loadSheetRecord(kind, file);
+    if (!loaded.ok) {
+        require(loaded.message == fileTypeNotSupportedMessage());
+        return 0;
+    }
+    // Applied to a sheet that held something else, the data replaces all of it.
     Worksheet sheet(kind);
-    if (loadSheetRecord(sheet, file, prompter))
-        checkLoadedSheet(sheet, prompter);
+    sheet.selectSetRows(kMaxSetRows);
+    for (int col = 1; col <= sheet.columnCount(); ++col)
+        sheet.setCellText(col, kMaxSetRows, QStringLiteral("old"));
+    sheet.setHeaderField(HeaderField::Description, QStringLiteral("old"));
+    applySheetData(sheet, loaded.data);
+    require(sheet.data() == loaded.data);
+    checkLoadedSheet(sheet);
     return 0;
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite headless through ctest. In CI
-# (CI=true) the worksheet file reader is also fuzzed for about a minute first.
+# (CI=true) the worksheet file reader and the JSON sheet reader are also fuzzed
+# first, for about a minute in all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build/test -DVELORIM_TESTS=ON
 if [ "${CI:-}" = "true" ]; then
-    scripts/fuzz.sh 20
+    scripts/fuzz.sh 15
 fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"

@@ -9,6 +9,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using velorim::test::cliPath;
 using velorim::test::dataPath;
 
@@ -219,4 +227,126 @@ TEST(Cli, WorksheetFilesCalculateAndFailCleanly) {
         }
     }
     EXPECT_EQ(runCli({"convert", dataPath("worked_example.cm1")}).exitCode, 2);
+}
+
+namespace {
+
+// Runs velorim-cli with a file size limit, so that its writes fail the way they
+// do on a full disk; stdout may go to a file.
+CliRun runCliWithFileLimit(const QStringList& arguments, rlim_t bytes, const QString& stdoutFile = {}) {
+    QProcess process;
+    process.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    if (!stdoutFile.isEmpty())
+        process.setStandardOutputFile(stdoutFile);
+    process.start(cliPath(), arguments);
+    process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(Cli, AShortWriteFailsAndLeavesTheOldFileAlone) {
+    QTemporaryDir dir;
+    for (const char* name : {"out.json", "out.cm2"}) {
+        const QString out = dir.filePath(QString::fromLatin1(name));
+        const QByteArray old("the file as it was");
+        {
+            QFile file(out);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        const CliRun run = runCliWithFileLimit({"convert", dataPath("length_example.json"), out}, 40);
+        EXPECT_EQ(run.exitCode, 1) << name;
+        EXPECT_EQ(run.err.toStdString(),
+                  "velorim-cli: cannot write " + out.toStdString() +
+                      ": the file is larger than the system allows here (the disk may be "
+                      "full)\n")
+            << name;
+        EXPECT_EQ(fileBytes(out), old) << name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"out.cm2", "out.json"}));
+
+    // Printed output cut short is a failure too.
+    const QString printed = dir.filePath(QStringLiteral("printed.txt"));
+    const CliRun run =
+        runCliWithFileLimit({"show", dataPath("length_example.json"), "--format", "json"}, 100, printed);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "velorim-cli: the output could not be written in full\n");
+}
+
+TEST(Cli, HostileInputsAreAnsweredAtOnce) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.json"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.cm1"))));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/proc/self/pagemap"), dir.filePath(QStringLiteral("pagemap.cm1"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.json")));
+    {
+        QFile sparse(dir.filePath(QStringLiteral("huge.json")));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(1) << 30));
+    }
+    struct Case {
+        const char* name;
+        const char* error; // after "velorim-cli: "
+    };
+    const Case cases[] = {
+        {"pipe.json", "cannot read %1: it is a pipe (FIFO), not a regular file"},
+        {"zero.json", "cannot read %1: it is a device, not a regular file"},
+        {"folder.json", "cannot read %1: it is a folder, not a file"},
+        {"huge.json", "cannot read %1: it is larger than 8 MB, more than any sheet holds"},
+        {"zero.cm1", "%1: File Type not Supported"},
+        {"pagemap.cm1", "%1: File Type not Supported"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        // runCli gives up after 30 s: a hang shows as exit code -1.
+        const CliRun run = runCli({"show", path});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(QString::fromUtf8(run.err),
+                  QStringLiteral("velorim-cli: ") + QString::fromLatin1(c.error).arg(path) + u'\n')
+            << c.name;
+    }
+}
+
+TEST(Cli, ANameThatIsNotUtf8NamesItsFile) {
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xE9.cm1";
+    {
+        QFile source(dataPath("worked_example.cm1"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())), bytes.size());
+        ::close(fd);
+    }
+    // QProcess passes arguments as UTF-8, so the shell hands over the raw bytes.
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"), {"-c",
+                                              "exec \"$0\" convert \"$(printf '%s/caf\\351.cm1' \"$1\")\" "
+                                              "\"$(printf '%s/caf\\351.cm1' \"$1\").json\"",
+                                              cliPath(), dir.path()});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QByteArray json = name + ".json";
+    struct stat st {};
+    EXPECT_EQ(::stat(json.constData(), &st), 0);
+    EXPECT_GT(st.st_size, 0);
+    ::unlink(name.constData());
+    ::unlink(json.constData());
 }

@@ -7,18 +7,25 @@
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
+#include "support/watchdog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velorim;
 using velorim::test::FakeFileDialogs;
 using velorim::test::FakePrompter;
 using velorim::test::readBytes;
+using velorim::test::Watchdog;
+using velorim::test::writeBytes;
 
 namespace {
 
@@ -208,9 +215,9 @@ TEST_F(DocumentControllerTest, SaveGoesToTheFileLastSavedAs) {
     EXPECT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_EQ(readBytes(file(QStringLiteral("a.cm1"))), opened);
-    Worksheet reread(SheetKind::AssembledClubMoi);
-    ASSERT_TRUE(LoadSheetFile(reread, file(QStringLiteral("b.cm1")), prompter));
-    EXPECT_EQ(reread.cellText(1, 1), QStringLiteral("8"));
+    const SheetLoadResult reread = LoadSheetFile(SheetKind::AssembledClubMoi, file(QStringLiteral("b.cm1")));
+    ASSERT_TRUE(reread.ok);
+    EXPECT_EQ(reread.data.rows.at(0).cells.at(0), QStringLiteral("8"));
     EXPECT_EQ(controller.windowTitle(SheetKind::AssembledClubMoi), QStringLiteral("Velorim - b.cm1"));
 }
 
@@ -332,9 +339,9 @@ TEST_F(DocumentControllerTest, OpenOnAChangedSheetAsksFirst) {
                   c.opened ? QStringLiteral("7") : QStringLiteral("typed"))
             << c.what;
     }
-    Worksheet kept(SheetKind::AssembledClubMoi);
-    ASSERT_TRUE(LoadSheetFile(kept, file(QStringLiteral("kept.cm1")), prompter));
-    EXPECT_EQ(kept.cellText(1, 1), QStringLiteral("typed"));
+    const SheetLoadResult kept = LoadSheetFile(SheetKind::AssembledClubMoi, file(QStringLiteral("kept.cm1")));
+    ASSERT_TRUE(kept.ok);
+    EXPECT_EQ(kept.data.rows.at(0).cells.at(0), QStringLiteral("typed"));
 }
 
 TEST_F(DocumentControllerTest, TheChosenFilesFolderIsRememberedWhenATypedPathLeadsElsewhere) {
@@ -394,4 +401,209 @@ TEST_F(DocumentControllerTest, ASettingThatCannotBeWrittenIsShown) {
     controller.Open(SheetKind::AssembledClubMoi);
     EXPECT_EQ(dialogs.openRequests.at(0).startFolder, programFolder());
     EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("Could not open/create registry section")});
+}
+
+namespace {
+
+// A sheet of the kind with every input cell of three rows and every box filled,
+// as its file record.
+QByteArray fullRecord(SheetKind kind) {
+    Worksheet source(kind);
+    source.selectSetRows(3);
+    source.setHeaderField(HeaderField::FavoriteClub, QStringLiteral("6"));
+    source.setHeaderField(HeaderField::ClubSet, QStringLiteral("Irons"));
+    source.setHeaderField(HeaderField::Description, QStringLiteral("from the file"));
+    source.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
+    source.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("45"));
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= source.columnCount(); ++col)
+            if (source.column(col).role != ColumnRole::Result)
+                source.setCellText(col, row, QString::number(row * 10 + col));
+    QByteArray record;
+    QString error;
+    EXPECT_TRUE(encodeSheetRecord(source, &record, &error)) << error.toStdString();
+    return record;
+}
+
+struct BadFile {
+    std::string name;
+    QByteArray bytes;
+};
+
+std::vector<BadFile> badFiles(SheetKind kind) {
+    const QByteArray whole = fullRecord(kind);
+    std::vector<BadFile> files;
+    // Every third cut (each one costs an Open with its settings write; the
+    // reader's own table tries every cut) and the last one.
+    for (qsizetype size = 0; size < whole.size(); size += 3)
+        files.push_back({"cut at " + std::to_string(size), whole.left(size)});
+    files.push_back({"last byte missing", whole.left(whole.size() - 1)});
+    // Set Rows (after the favourite MOI and the one-letter favourite club) says
+    // more rows than the file stores: the rows it has must not reach the sheet.
+    for (char setRows : {'\x04', '\x0C'}) {
+        QByteArray more = whole;
+        more[7] = setRows;
+        files.push_back({"set rows " + std::to_string(setRows) + " over 3 stored", more});
+    }
+    return files;
+}
+
+} // namespace
+
+TEST_F(DocumentControllerTest, AFileThatFailsToLoadLeavesTheSheetExactlyAsItWas) {
+    for (SheetKind kind : kAllSheetKinds) {
+        const QString type = fileType(kind);
+        const QString good = file(QStringLiteral("good.") + type);
+        ASSERT_TRUE(writeBytes(good, fullRecord(kind)));
+        prompter.messages.clear();
+        choose(good);
+        controller.Open(kind);
+        ASSERT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u'|').toStdString();
+        // Edits since the file was opened are part of what must survive.
+        sheet(kind).setCellText(1, 2, QStringLiteral("typed"));
+        sheet(kind).setHeaderField(HeaderField::Description, QStringLiteral("typed too"));
+        const SheetData before = sheet(kind).data();
+
+        const QString bad = file(QStringLiteral("bad.") + type);
+        for (const BadFile& badFile : badFiles(kind)) {
+            const std::string what = type.toStdString() + " " + badFile.name;
+            ASSERT_TRUE(writeBytes(bad, badFile.bytes));
+            prompter.messages.clear();
+            choose(bad);
+            controller.Open(kind);
+            EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("File Type not Supported")}) << what;
+            EXPECT_EQ(sheet(kind).data(), before) << what;
+            EXPECT_EQ(controller.filePath(kind), good) << what;
+            EXPECT_EQ(controller.windowTitle(kind), QStringLiteral("Velorim - good.") + type) << what;
+        }
+    }
+}
+
+TEST_F(DocumentControllerTest, HostilePathsAreRefusedAtOnceAndReplaceNothing) {
+    const Watchdog watchdog("opening hostile paths");
+    const QString fifo = file(QStringLiteral("pipe.cm1"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("folder.cm1"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file(QStringLiteral("zero.cm1"))));
+    ASSERT_TRUE(QFile::link(file(QStringLiteral("loop2.cm1")), file(QStringLiteral("loop1.cm1"))));
+    ASSERT_TRUE(QFile::link(file(QStringLiteral("loop1.cm1")), file(QStringLiteral("loop2.cm1"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/pagemap"), file(QStringLiteral("pagemap.cm1"))));
+    {
+        // A gigabyte that takes no disk space.
+        QFile sparse(file(QStringLiteral("huge.cm1")));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(1) << 30));
+    }
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"pipe.cm1", "File Type not Supported"},    {"folder.cm1", "File Type not Supported"},
+        {"zero.cm1", "File Type not Supported"},    {"loop1.cm1", "File not found!"},
+        {"pagemap.cm1", "File Type not Supported"}, {"huge.cm1", "File Type not Supported"},
+    };
+    Worksheet& target = sheet(SheetKind::AssembledClubMoi);
+    target.setCellText(1, 1, QStringLiteral("kept"));
+    const SheetData before = target.data();
+    for (const Case& c : cases) {
+        prompter.messages.clear();
+        choose(file(QString::fromLatin1(c.name)));
+        controller.Open(SheetKind::AssembledClubMoi);
+        EXPECT_EQ(prompter.messages, QStringList{QString::fromLatin1(c.message)}) << c.name;
+        EXPECT_EQ(target.data(), before) << c.name;
+        EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QString()) << c.name;
+    }
+
+    // Saving over the pipe or the device link refuses and leaves them as they are.
+    for (const char* name : {"pipe.cm1", "zero.cm1"}) {
+        prompter.messages.clear();
+        choose(file(QString::fromLatin1(name)));
+        controller.SaveSheetAs(SheetKind::AssembledClubMoi);
+        ASSERT_EQ(prompter.messages.size(), 1) << name;
+        EXPECT_TRUE(prompter.messages[0].contains(QStringLiteral("not a regular file"))) << name;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(file(QStringLiteral("zero.cm1"))).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::stat("/dev/zero", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(DocumentControllerTest, ARememberedFolderThatCannotBeRealStartsInTheProgramFolder) {
+    const Watchdog watchdog("a huge LastPath");
+    const QString settingsFile = settings.filePath(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"));
+    const QString values[] = {
+        QString(4097, QChar(u'a')),
+        QStringLiteral("/") + QString(4200, QChar(u'x')),
+        dir.filePath(QStringLiteral("no-such-folder")),
+        file(QStringLiteral("a-file-not-a-folder")),
+        QString(50'000'000, QChar(u'z')),
+    };
+    ASSERT_TRUE(writeBytes(file(QStringLiteral("a-file-not-a-folder")), "x"));
+    for (const QString& value : values) {
+        // Written as another program (or a damaged disk) might leave it.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
+        ASSERT_TRUE(writeBytes(settingsFile, "[General]\nLastPath=" + value.toUtf8() + "\n"));
+        dialogs.openRequests.clear();
+        prompter.messages.clear();
+        cancelIn(filesFolder());
+        controller.Open(SheetKind::AssembledClubMoi);
+        ASSERT_EQ(dialogs.openRequests.size(), 1);
+        EXPECT_EQ(dialogs.openRequests[0].startFolder, programFolder()) << value.left(40).toStdString();
+    }
+    // A folder that exists is still used. (The store refuses to rewrite a
+    // settings file as large as the last one, so it goes first.)
+    ASSERT_TRUE(QFile::remove(settingsFile));
+    ASSERT_TRUE(settings
+                    .WriteSetting(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"),
+                                  QStringLiteral("LastPath"), filesFolder())
+                    .ok);
+    controller.Open(SheetKind::AssembledClubMoi);
+    EXPECT_EQ(dialogs.openRequests.last().startFolder, filesFolder());
+}
+
+TEST_F(DocumentControllerTest, ABrokenSettingsFileNeitherHangsNorStopsTheCommand) {
+    const Watchdog watchdog("a broken settings file");
+    const QString settingsFile = settings.filePath(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFile).constData(), 0600), 0);
+    makeFile(SheetKind::AssembledClubMoi, file(QStringLiteral("a.cm1")), QStringLiteral("7"));
+    choose(file(QStringLiteral("a.cm1")));
+    controller.Open(SheetKind::AssembledClubMoi);
+    EXPECT_EQ(dialogs.openRequests.at(0).startFolder, programFolder());
+    EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QStringLiteral("a.cm1"));
+    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("Could not open/create registry section")});
+}
+
+TEST_F(DocumentControllerTest, ASaveCutShortSaysWhyAndKeepsTheFile) {
+    makeFile(SheetKind::ComponentMoiMatching, file(QStringLiteral("c.cm3")), QStringLiteral("PW"));
+    choose(file(QStringLiteral("c.cm3")));
+    controller.Open(SheetKind::ComponentMoiMatching);
+    const QByteArray old = readBytes(file(QStringLiteral("c.cm3")));
+    Worksheet& target = sheet(SheetKind::ComponentMoiMatching);
+    target.selectSetRows(12);
+    for (int row = 1; row <= 12; ++row)
+        target.setCellText(1, row, QStringLiteral("club %1").arg(row));
+
+    // The file size limit makes the write fail as a full disk does, even for root.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = static_cast<rlim_t>(old.size());
+    setrlimit(RLIMIT_FSIZE, &limit);
+    controller.SaveSheet(SheetKind::ComponentMoiMatching);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(
+        prompter.messages,
+        QStringList{QStringLiteral("The file %1 could not be written: the file is larger than the system "
+                                   "allows here (the disk may be full).")
+                        .arg(QDir::toNativeSeparators(file(QStringLiteral("c.cm3"))))});
+    EXPECT_EQ(readBytes(file(QStringLiteral("c.cm3"))), old);
+    EXPECT_EQ(QDir(filesFolder()).entryList(QDir::Files), QStringList{QStringLiteral("c.cm3")});
 }

@@ -7,7 +7,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/watchdog.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 using namespace velorim;
+using velorim::test::Watchdog;
 
 namespace {
 
@@ -208,4 +215,104 @@ TEST_F(SettingsStoreTest, AValueThatCannotBeStoredFails) {
     EXPECT_FALSE(write.ok);
     EXPECT_EQ(write.message, QStringLiteral("Could not set key value"));
     EXPECT_EQ(write.code, SettingsErrorCode::StoreFailure + QSettings::AccessError);
+}
+
+namespace {
+
+// The file size limit makes writes fail the way a full disk does, even for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(SettingsStoreTest, APipeInTheFilesPlaceFailsAtOnceBothWays) {
+    const Watchdog watchdog("a settings file that is a pipe");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(kApp)));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+
+    const SettingsResult read = store.ReadSetting(kApp, kSection, QStringLiteral("LastPath"), QString());
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.message, QStringLiteral("Could not open registry section"));
+    EXPECT_EQ(read.code, SettingsErrorCode::StoreFailure + QSettings::AccessError);
+    const SettingsResult write =
+        store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("/a"));
+    EXPECT_FALSE(write.ok);
+    EXPECT_EQ(write.message, QStringLiteral("Could not open/create registry section"));
+    EXPECT_EQ(write.code, SettingsErrorCode::StoreFailure + QSettings::AccessError);
+
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(iniPath()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(SettingsStoreTest, ALockThatCanNeverBeTakenFailsTheWriteInsteadOfWaiting) {
+    const Watchdog watchdog("a settings lock that is a folder");
+    ASSERT_TRUE(store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("/before")).ok);
+    ASSERT_TRUE(QDir().mkpath(iniPath() + QStringLiteral(".lock")));
+
+    const SettingsResult write =
+        store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("/a"));
+    EXPECT_FALSE(write.ok);
+    EXPECT_EQ(write.message, QStringLiteral("Could not open/create registry section"));
+    EXPECT_EQ(write.code, SettingsErrorCode::StoreFailure + QSettings::AccessError);
+    // Reading takes no lock.
+    EXPECT_EQ(store.ReadSetting(kApp, kSection, QStringLiteral("LastPath"), QString()).value,
+              QStringLiteral("/before"));
+}
+
+TEST_F(SettingsStoreTest, AShortWriteFailsAndKeepsTheOldFile) {
+    ASSERT_TRUE(store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("/before")).ok);
+    QFile before(iniPath());
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+    {
+        const FileSizeLimit diskFull(200);
+        const SettingsResult write =
+            store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QString(1000, QChar(u'p')));
+        EXPECT_FALSE(write.ok);
+        EXPECT_EQ(write.message, QStringLiteral("Could not set key value"));
+    }
+    QFile after(iniPath());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+    EXPECT_EQ(QDir(dir.filePath(kApp)).entryList(QDir::Files), QStringList{QStringLiteral("Q583916.ini")});
+}
+
+TEST_F(SettingsStoreTest, AFileFarLargerThanAnySettingsIsNotRead) {
+    const Watchdog watchdog("a huge settings file");
+    const QByteArray huge = "[General]\nLastPath=" + QByteArray(50'000'000, 'z') + "\n";
+    ASSERT_TRUE(writeIni(huge));
+    const SettingsResult read = store.ReadSetting(kApp, kSection, QStringLiteral("LastPath"), QString());
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.message, QStringLiteral("Could not open registry section"));
+    // Nor rewritten: the store never drops what it cannot read.
+    EXPECT_FALSE(store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("/a")).ok);
+    EXPECT_EQ(QFileInfo(iniPath()).size(), huge.size());
+}
+
+TEST_F(SettingsStoreTest, ASettingsFileThatIsALinkIsWrittenThrough) {
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(kApp)));
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    ASSERT_TRUE(QFile::link(real, iniPath()));
+    ASSERT_TRUE(store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("/linked")).ok);
+    EXPECT_TRUE(QFileInfo(iniPath()).isSymLink());
+    EXPECT_EQ(QSettings(real, QSettings::IniFormat).value(QStringLiteral("LastPath")).toString(),
+              QStringLiteral("/linked"));
 }

@@ -1,7 +1,6 @@
 #include "core/documents/sheet_file.h"
 
 #include "core/model/number_text.h"
-#include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
 
@@ -17,7 +16,6 @@
 
 using namespace velorim;
 using velorim::test::dataPath;
-using velorim::test::FakePrompter;
 using velorim::test::readBytes;
 using velorim::test::writeBytes;
 
@@ -125,9 +123,16 @@ class SheetFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // Opens the file on the sheet as the document commands do: the sheet takes
+    // the data only when the whole file was read.
+    static SheetLoadResult load(Worksheet& sheet, const QString& name) {
+        const SheetLoadResult loaded = LoadSheetFile(sheet.kind(), name);
+        if (loaded.ok)
+            applySheetData(sheet, loaded.data);
+        return loaded;
+    }
 
     QTemporaryDir dir;
-    FakePrompter prompter;
 };
 
 } // namespace
@@ -151,8 +156,9 @@ TEST_F(SheetFileTest, WorkedExampleIsWrittenByteForByte) {
 TEST_F(SheetFileTest, WorkedExampleLoadsBackWithTwoDecimalCells) {
     Worksheet sheet(SheetKind::AssembledClubMoi);
     fillSomething(sheet);
-    ASSERT_TRUE(LoadSheetFile(sheet, dataPath(QStringLiteral("worked_example.cm1")), prompter));
-    EXPECT_TRUE(prompter.messages.isEmpty());
+    const SheetLoadResult loaded = load(sheet, dataPath(QStringLiteral("worked_example.cm1")));
+    ASSERT_TRUE(loaded.ok);
+    EXPECT_TRUE(loaded.message.isEmpty());
 
     const SetHeader expectedHeader{QStringLiteral("Irons"), QString(), 2, QStringLiteral("6"),
                                    QStringLiteral("2800")};
@@ -176,7 +182,7 @@ TEST_F(SheetFileTest, LengthAndComponentSheetsAreWrittenAsTheirFixtures) {
 TEST_F(SheetFileTest, LengthSheetLoadsHtsAndHsdIntoTheirOwnColumns) {
     Worksheet sheet(SheetKind::MoiMatchingByLength);
     fillSomething(sheet);
-    ASSERT_TRUE(LoadSheetFile(sheet, dataPath(QStringLiteral("length_sheet.cm2")), prompter));
+    ASSERT_TRUE(load(sheet, dataPath(QStringLiteral("length_sheet.cm2"))).ok);
 
     const SetHeader expectedHeader{QStringLiteral("Forg\u00E9"), QStringLiteral("Line one\nLine two"), 3,
                                    QStringLiteral("7i"), QStringLiteral("2750")};
@@ -196,7 +202,7 @@ TEST_F(SheetFileTest, LengthSheetLoadsHtsAndHsdIntoTheirOwnColumns) {
 TEST_F(SheetFileTest, ComponentSheetLoadsWithoutItsResults) {
     Worksheet sheet(SheetKind::ComponentMoiMatching);
     fillSomething(sheet);
-    ASSERT_TRUE(LoadSheetFile(sheet, dataPath(QStringLiteral("component_sheet.cm3")), prompter));
+    ASSERT_TRUE(load(sheet, dataPath(QStringLiteral("component_sheet.cm3"))).ok);
     EXPECT_EQ(sheet.header().favoriteClubMoi, QStringLiteral("2800.5"));
     EXPECT_EQ(sheet.header().description, QString());
     ASSERT_EQ(sheet.rowCount(), 2);
@@ -212,7 +218,7 @@ TEST_F(SheetFileTest, EmptyBoxesComeBackAsZero) {
     ASSERT_TRUE(WriteSheetFile(sheet, path(QStringLiteral("empty.cm2"))).ok);
 
     Worksheet loaded(SheetKind::MoiMatchingByLength);
-    ASSERT_TRUE(LoadSheetFile(loaded, path(QStringLiteral("empty.cm2")), prompter));
+    ASSERT_TRUE(load(loaded, path(QStringLiteral("empty.cm2"))).ok);
     EXPECT_EQ(loaded.header().favoriteClubMoi, QStringLiteral("0"));
     EXPECT_EQ(loaded.header().favoriteClub, QString());
     const HeadlessClubData zeros{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
@@ -322,7 +328,7 @@ TEST_F(SheetFileTest, LongestTextsAndLargestNumbersAreSaved) {
     ASSERT_TRUE(WriteSheetFile(sheet, path(QStringLiteral("big.cm1"))).ok);
 
     Worksheet loaded(SheetKind::AssembledClubMoi);
-    ASSERT_TRUE(LoadSheetFile(loaded, path(QStringLiteral("big.cm1")), prompter));
+    ASSERT_TRUE(load(loaded, path(QStringLiteral("big.cm1"))).ok);
     EXPECT_EQ(loaded.header().description, sheet.header().description);
     EXPECT_EQ(loaded.cellText(AssembledCol::ClubLength, 1), QStringLiteral("-100000000.00"));
 }
@@ -341,7 +347,7 @@ TEST_F(SheetFileTest, TextsAreWindows1252InTheFile) {
 
     ASSERT_TRUE(writeBytes(path(QStringLiteral("accents.cm3")), record));
     Worksheet loaded(SheetKind::ComponentMoiMatching);
-    ASSERT_TRUE(LoadSheetFile(loaded, path(QStringLiteral("accents.cm3")), prompter));
+    ASSERT_TRUE(load(loaded, path(QStringLiteral("accents.cm3"))).ok);
     EXPECT_EQ(loaded.header().clubSet, QStringLiteral("Cr\u00E8me \u20AC ?"));
     EXPECT_EQ(loaded.cellText(ComponentCol::ClubNo, 1), QStringLiteral("\u00C9t\u00E9"));
 }
@@ -350,7 +356,7 @@ TEST_F(SheetFileTest, ExtraBytesAfterTheRecordAreIgnored) {
     const QByteArray withTail = readBytes(fixtureFor(SheetKind::AssembledClubMoi)) + QByteArray(100, '\xFF');
     ASSERT_TRUE(writeBytes(path(QStringLiteral("tail.cm1")), withTail));
     Worksheet sheet(SheetKind::AssembledClubMoi);
-    ASSERT_TRUE(LoadSheetFile(sheet, path(QStringLiteral("tail.cm1")), prompter));
+    ASSERT_TRUE(load(sheet, path(QStringLiteral("tail.cm1"))).ok);
     EXPECT_EQ(rowCells(sheet, 2), cells({"6", "2800.00", "37.50", "1.50", ""}));
 }
 
@@ -368,27 +374,26 @@ TEST_F(SheetFileTest, MoreElementsThanSetRowsLoadTheFirstOnes) {
     bytes[7] = 1; // set rows 1, two elements stored
     ASSERT_TRUE(writeBytes(path(QStringLiteral("more.cm1")), bytes));
     Worksheet sheet(SheetKind::AssembledClubMoi);
-    ASSERT_TRUE(LoadSheetFile(sheet, path(QStringLiteral("more.cm1")), prompter));
+    ASSERT_TRUE(load(sheet, path(QStringLiteral("more.cm1"))).ok);
     EXPECT_EQ(sheet.setRows(), 1);
     ASSERT_EQ(sheet.rowCount(), 1);
     EXPECT_EQ(rowCells(sheet, 1), cells({"5", "2790.00", "38.00", "0.00", ""}));
 }
 
-TEST_F(SheetFileTest, FewerElementsThanSetRowsFillTheEarlierRowsThenFail) {
+TEST_F(SheetFileTest, FewerElementsThanSetRowsFailAndLeaveTheSheetAsItWas) {
     QByteArray bytes = readBytes(fixtureFor(SheetKind::AssembledClubMoi));
     bytes[7] = 3; // set rows 3, two elements stored
     ASSERT_TRUE(writeBytes(path(QStringLiteral("fewer.cm1")), bytes));
     Worksheet sheet(SheetKind::AssembledClubMoi);
     fillSomething(sheet);
-    const SetHeader headerBefore = sheet.header();
+    const SheetData before = sheet.data();
 
-    EXPECT_FALSE(LoadSheetFile(sheet, path(QStringLiteral("fewer.cm1")), prompter));
-    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("File Type not Supported")});
-    EXPECT_EQ(sheet.header(), headerBefore);
-    ASSERT_EQ(sheet.rowCount(), 3);
-    EXPECT_EQ(rowCells(sheet, 1), cells({"5", "2790.00", "38.00", "0.00", ""}));
-    EXPECT_EQ(rowCells(sheet, 2), cells({"6", "2800.00", "37.50", "1.50", ""}));
-    EXPECT_EQ(rowCells(sheet, 3), cells({"", "", "", "", ""}));
+    const SheetLoadResult loaded = load(sheet, path(QStringLiteral("fewer.cm1")));
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_EQ(loaded.message, QStringLiteral("File Type not Supported"));
+    // Not one row of the file reaches the sheet.
+    EXPECT_EQ(sheet.data(), before);
+    EXPECT_EQ(loaded.data, SheetData{});
 }
 
 TEST_F(SheetFileTest, MissingFileIsNotFoundAndNotCreated) {
@@ -397,9 +402,9 @@ TEST_F(SheetFileTest, MissingFileIsNotFoundAndNotCreated) {
         Worksheet sheet(SheetKind::AssembledClubMoi);
         fillSomething(sheet);
         const SheetData before = sheet.data();
-        prompter.messages.clear();
-        EXPECT_FALSE(LoadSheetFile(sheet, name, prompter));
-        EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("File not found!")});
+        const SheetLoadResult loaded = load(sheet, name);
+        EXPECT_FALSE(loaded.ok);
+        EXPECT_EQ(loaded.message, QStringLiteral("File not found!"));
         EXPECT_EQ(sheet.data(), before);
     }
     EXPECT_FALSE(QFile::exists(missing));
@@ -409,9 +414,9 @@ TEST_F(SheetFileTest, AFolderOrDeviceIsNotAWorksheetFile) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.cm1")));
     for (const QString& name : {path(QStringLiteral("folder.cm1")), QStringLiteral("/dev/zero")}) {
         Worksheet sheet(SheetKind::AssembledClubMoi);
-        prompter.messages.clear();
-        EXPECT_FALSE(LoadSheetFile(sheet, name, prompter));
-        EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("File Type not Supported")});
+        const SheetLoadResult loaded = load(sheet, name);
+        EXPECT_FALSE(loaded.ok);
+        EXPECT_EQ(loaded.message, QStringLiteral("File Type not Supported"));
     }
 }
 
@@ -509,10 +514,10 @@ TEST_F(SheetFileTest, MalformedFilesAreRefusedAndLeaveTheSheetAlone) {
         Worksheet sheet(file.kind);
         fillSomething(sheet);
         const SheetData before = sheet.data();
-        prompter.messages.clear();
 
-        EXPECT_FALSE(LoadSheetFile(sheet, name, prompter)) << file.name;
-        EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("File Type not Supported")}) << file.name;
+        const SheetLoadResult loaded = load(sheet, name);
+        EXPECT_FALSE(loaded.ok) << file.name;
+        EXPECT_EQ(loaded.message, QStringLiteral("File Type not Supported")) << file.name;
         EXPECT_EQ(sheet.data(), before) << file.name;
     }
 }
@@ -563,9 +568,10 @@ TEST_F(SheetFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
         const FileSizeLimit diskFull(10);
         const FileWriteResult result = WriteSheetFile(sheet, target);
         EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(result.error.startsWith(QStringLiteral("The file ") + QDir::toNativeSeparators(target) +
-                                            QStringLiteral(" could not be written: ")))
-            << result.error.toStdString();
+        EXPECT_EQ(result.error,
+                  QStringLiteral("The file ") + QDir::toNativeSeparators(target) +
+                      QStringLiteral(" could not be written: the file is larger than the system "
+                                     "allows here (the disk may be full)."));
     }
     EXPECT_EQ(readBytes(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.cm1")});
@@ -593,10 +599,10 @@ TEST_F(SheetFileTest, SavedSheetsLoadBackUnchanged) {
         const QString name = path(QStringLiteral("again.") + fileType(kind));
         ASSERT_TRUE(WriteSheetFile(sheet, name).ok);
         Worksheet first(kind);
-        ASSERT_TRUE(LoadSheetFile(first, name, prompter));
+        ASSERT_TRUE(load(first, name).ok);
         ASSERT_TRUE(WriteSheetFile(first, name).ok);
         Worksheet second(kind);
-        ASSERT_TRUE(LoadSheetFile(second, name, prompter));
+        ASSERT_TRUE(load(second, name).ok);
         EXPECT_EQ(second.data(), first.data()) << fileType(kind).toStdString();
     }
 }

@@ -45,6 +45,11 @@ TEST(SheetJson, RefusesWhatIsNotASheet) {
         R"({"kind": "AssembledClubMoi", "header": {"setRows": 13}})",
         R"({"kind": "AssembledClubMoi", "header": {"setRows": 2.5}})",
         R"({"kind": "AssembledClubMoi", "header": {"setRows": "2"}})",
+        // Far outside any integer: refused on the number itself, never converted.
+        R"({"kind": "AssembledClubMoi", "header": {"setRows": 1e300}})",
+        R"({"kind": "AssembledClubMoi", "header": {"setRows": -1e300}})",
+        R"({"kind": "AssembledClubMoi", "header": {"setRows": 9223372036854775808}})",
+        R"({"kind": "AssembledClubMoi", "header": {"setRows": 12.000001}})",
         R"({"kind": "AssembledClubMoi", "header": {"setRows": 1}, "rows": [[], []]})",
         R"({"kind": "AssembledClubMoi", "rows": [[],[],[],[],[],[],[],[],[],[],[],[],[]]})",
         R"({"kind": "AssembledClubMoi", "rows": [[["nested"]]]})",

@@ -26,10 +26,9 @@ namespace {
 
 // The sheet a file holds, read as the program reads i
 SheetData fileContents(SheetKind kind, const QString& path) {
-    Worksheet sheet(kind);
-    FakePrompter prompter;
-    EXPECT_TRUE(LoadSheetFile(sheet, path, prompter)) << path.toStdString();
-    return sheet.data();
+    const SheetLoadResult read = LoadSheetFile(kind, path);
+    EXPECT_TRUE(read.ok) << path.toStdString();
+    return read.data;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/documents/document_controller.h"
 
 #include "core/documents/sheet_file.h"
+#include "core/io/file_io.h"
 #include "core/model/worksheet.h"
 #include "core/settings/settings_store.h"
 #include "core/ui/file_dialogs.h"
@@ -51,6 +52,15 @@ bool hasFileType(const QString& name, SheetKind kind) {
     return name.right(3).toLower() == fileType(kind);
 }
 
+// A remembered folder longer than any real path, or one that is gone, is not
+// worth starting a dialog in.
+bool usableFolder(const QString& folder) {
+    constexpr qsizetype kMaxPathBytes = 4096;
+    if (folder.isEmpty() || folder.size() > kMaxPathBytes || nativePath(folder).size() > kMaxPathBytes)
+        return false;
+    return QFileInfo(folder).isDir();
+}
+
 std::size_t index(SheetKind kind) {
     return static_cast<std::size_t>(kind);
 }
@@ -94,7 +104,7 @@ QString DocumentController::rememberedFolder() {
     // A settings file that cannot be read only costs the remembered folder; the
     // write at the end of the command reports the problem.
     const SettingsResult stored = m_settings.ReadSetting(kAppName, kSection, kLastPath, QString());
-    if (!stored.ok || stored.value.isEmpty())
+    if (!stored.ok || !usableFolder(stored.value))
         return m_programFolder;
     return stored.value;
 }
@@ -153,9 +163,16 @@ bool DocumentController::Open(SheetKind kind) {
     if (!chosen.path.isEmpty()) {
         if (!hasFileType(chosen.path, kind)) {
             m_prompter.message(QStringLiteral("The file type is not correct!"));
-        } else if (LoadSheetFile(sheet(kind), chosen.path, m_prompter)) {
-            m_documents[index(kind)] = {chosen.fileName, chosen.path, false};
-            loaded = true;
+        } else {
+            // The sheet changes only once the whole file has been read.
+            const SheetLoadResult read = LoadSheetFile(kind, chosen.path);
+            if (read.ok) {
+                applySheetData(sheet(kind), read.data);
+                m_documents[index(kind)] = {chosen.fileName, chosen.path, false};
+                loaded = true;
+            } else {
+                m_prompter.message(read.message);
+            }
         }
     }
     rememberFolder(chosen);

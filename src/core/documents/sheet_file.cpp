@@ -2,13 +2,8 @@
 
 #include "core/documents/windows1252.h"
 #include "core/model/number_text.h"
-#include "core/ui/prompter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
@@ -319,6 +314,9 @@ bool parseRecord(SheetKind kind, QByteArrayView bytes, SheetRecord* record) {
     const std::span<const RowField> layout = rowLayout(kind);
     if (dimensions != 1 || lowerIndex != 1 || count < 0 || count > in.remaining() / minimumRowBytes(layout))
         return false;
+    // Every row the sheet will show must be stored.
+    if (count < record->setRows)
+        return false;
 
     const qint32 kept = qMin(count, static_cast<qint32>(record->setRows));
     record->rows.resize(kept);
@@ -346,26 +344,30 @@ void fillRow(Worksheet& sheet, int row, const StoredRow& stored) {
     }
 }
 
-// Puts a parsed record into the sheet. Fails after filling the rows it has
-// when the record holds fewer elements than its set rows.
-bool applyRecord(Worksheet& sheet, const SheetRecord& record) {
+// The sheet a parsed record describes, filled as a loaded sheet always is: rows
+// first, then the header boxes.
+SheetData sheetOf(SheetKind kind, const SheetRecord& record) {
+    Worksheet sheet(kind);
     sheet.setRowCount(0);
     sheet.setRowCount(record.setRows);
-    for (int row = 1; row <= sheet.rowCount(); ++row) {
-        if (row > record.rows.size())
-            return false;
+    for (int row = 1; row <= sheet.rowCount(); ++row)
         fillRow(sheet, row, record.rows[row - 1]);
-    }
     sheet.setHeaderField(HeaderField::ClubSet, record.clubSet);
     sheet.setHeaderField(HeaderField::Description, record.description);
     sheet.setHeaderField(HeaderField::FavoriteClubMoi, float32Text(record.favoriteClubMoi));
     sheet.selectSetRows(record.setRows);
-    if (sheet.kind() == SheetKind::MoiMatchingByLength) {
+    if (kind == SheetKind::MoiMatchingByLength) {
         for (std::size_t i = 0; i < record.headless.size(); ++i)
             sheet.setHeadlessField(kHeadlessOrder[i], float32Text(record.headless[i]));
     }
     sheet.setHeaderField(HeaderField::FavoriteClub, record.favoriteClub);
-    return true;
+    return sheet.data();
+}
+
+SheetLoadResult loadFailure(const QString& message) {
+    SheetLoadResult result;
+    result.message = message;
+    return result;
 }
 
 } // namespace
@@ -451,56 +453,35 @@ FileWriteResult WriteSheetFile(const Worksheet& sheet, const QString& path) {
     QByteArray record;
     QString error;
     if (!encodeSheetRecord(sheet, &record, &error))
-        return {false, error};
-
-    // The record goes to a new file beside the old one, which it replaces only
-    // once it is completely written.
-    QSaveFile file(path);
-    const auto failed = [&path, &file] {
-        return FileWriteResult{false, QStringLiteral("The file %1 could not be written: %2.")
-                                          .arg(QDir::toNativeSeparators(path), file.errorString())};
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return failed();
-    // QSaveFile::commit() overlooks a short write while flushing its buffer (a
-    // full disk), so the buffer is flushed and checked here. An uncommitted
-    // file is removed when it goes out of scope.
-    if (file.write(record) != record.size() || !file.flush())
-        return failed();
-    if (!file.commit())
-        return failed();
-    return {true, QString()};
+        return {false, error, QString()};
+    return writeWholeFile(path, record);
 }
 
-bool loadSheetRecord(Worksheet& sheet, QByteArrayView bytes, Prompter& prompter) {
+SheetLoadResult loadSheetRecord(SheetKind kind, QByteArrayView bytes) {
     SheetRecord record;
-    if (!parseRecord(sheet.kind(), bytes, &record) || !applyRecord(sheet, record)) {
-        prompter.message(fileTypeNotSupportedMessage());
-        return false;
-    }
-    return true;
+    if (!parseRecord(kind, bytes, &record))
+        return loadFailure(fileTypeNotSupportedMessage());
+    SheetLoadResult result;
+    result.ok = true;
+    result.data = sheetOf(kind, record);
+    return result;
 }
 
-bool LoadSheetFile(Worksheet& sheet, const QString& path, Prompter& prompter) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || path.contains(QChar(u'\0')) || !info.exists()) {
-        prompter.message(fileNotFoundMessage());
-        return false;
-    }
-    // Only a plain file has an end; a device or a pipe could be read forever.
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        prompter.message(fileTypeNotSupportedMessage());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
-        prompter.message(fileTypeNotSupportedMessage());
-        return false;
-    }
-    return loadSheetRecord(sheet, bytes, prompter);
+SheetLoadResult LoadSheetFile(SheetKind kind, const QString& path) {
+    const FileReadResult file = readRegularFile(path);
+    if (file.status == FileReadStatus::NotFound)
+        return loadFailure(fileNotFoundMessage());
+    if (!file.ok())
+        return loadFailure(fileTypeNotSupportedMessage());
+    return loadSheetRecord(kind, file.bytes);
+}
+
+void applySheetData(Worksheet& sheet, const SheetData& data) {
+    // Only the length sheet has headless-club boxes in its files.
+    SheetData whole = data;
+    if (sheet.kind() != SheetKind::MoiMatchingByLength)
+        whole.headless = sheet.headless();
+    sheet.replaceData(whole);
 }
 
 } // namespace velorim

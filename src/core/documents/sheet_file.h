@@ -2,6 +2,7 @@
 // The .cm1/.cm2/.cm3 worksheet files: little-endian records without signature,
 // one worksheet each, the kind told only by the file name's last three characters.
 
+#include "core/io/file_io.h"
 #include "core/model/worksheet.h"
 
 #include <QByteArray>
@@ -9,13 +10,6 @@
 #include <QString>
 
 namespace velorim {
-
-class Prompter;
-
-struct FileWriteResult {
-    bool ok = false;
-    QString error; // what went wrong, for the user, when !ok
-};
 
 // The two messages a failed load shows.
 QString fileNotFoundMessage();         // "File not found!"
@@ -30,12 +24,24 @@ bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* erro
 // record is safely written. Shows nothing.
 FileWriteResult WriteSheetFile(const Worksheet& sheet, const QString& path);
 
-// Reads the file at path as a record of the sheet's kind into the sheet. On
-// failure it has shown "File not found!" or "File Type not Supported".
-bool LoadSheetFile(Worksheet& sheet, const QString& path, Prompter& prompter);
+// A whole sheet as read from a file, or why it could not be read. Reading never
+// touches a live sheet: the caller applies the data only when it is whole.
+struct SheetLoadResult {
+    bool ok = false;
+    SheetData data;  // every header box, headless box and row, when ok
+    QString message; // "File not found!" or "File Type not Supported", when !ok
+};
+
+// Reads the file at path as a record of that kind. Only a regular file of at
+// most kMaxInputFileBytes is read; anything else is "File Type not Supported".
+SheetLoadResult LoadSheetFile(SheetKind kind, const QString& path);
 
 // LoadSheetFile on bytes already read: the record starts at the first byte,
-// bytes after it are ignored. Shows "File Type not Supported" on failure.
-bool loadSheetRecord(Worksheet& sheet, QByteArrayView bytes, Prompter& prompter);
+// bytes after it are ignored.
+SheetLoadResult loadSheetRecord(SheetKind kind, QByteArrayView bytes);
+
+// Replaces everything the sheet holds with data read by LoadSheetFile, through
+// the sheet's own operations so that its views follow.
+void applySheetData(Worksheet& sheet, const SheetData& data);
 
 } // namespace velorim

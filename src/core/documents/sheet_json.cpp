@@ -7,6 +7,8 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <cmath>
+
 namespace velorim {
 
 namespace {
@@ -96,8 +98,10 @@ std::unique_ptr<Worksheet> sheetFromJson(const QByteArray& json, QString* error)
     if (header.contains(u"setRows")) {
         const QJsonValue value = header.value(u"setRows");
         const double number = value.toDouble(-1);
-        if (!value.isDouble() || number != static_cast<double>(static_cast<qint64>(number)) ||
-            number < kMinSetRows || number > kMaxSetRows) {
+        // The range is checked on the double: converting 1e300 to an integer
+        // first would be undefined.
+        if (!value.isDouble() || !(number >= kMinSetRows && number <= kMaxSetRows) ||
+            number != std::floor(number)) {
             *error = QStringLiteral("\"setRows\" must be a whole number from 1 to 12");
             return nullptr;
         }

@@ -189,6 +189,11 @@ void frmMain::resizeEvent(QResizeEvent* event) {
 }
 
 frmMain::~frmMain() {
+    // The histories tell of their last state as they go; no title is left to show it.
+    for (SheetHistory* history : m_histories) {
+        history->stack()->disconnect(this);
+        history->disconnect(this);
+    }
     // The grids read the sheets until they are gone: they go first.
     delete takeCentralWidget();
 }

@@ -1,0 +1,56 @@
+#pragma once
+// Whole-file reads and writes for everything the program reads or writes: an
+// input is a regular file read up to a cap, so a pipe, a device or a huge file
+// is refused at once; an output replaces its target only once it is completely
+// on disk, and never replaces anything that is not a regular file.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace velorim {
+
+// Far above any sheet: a worksheet record tops out under 1 MB, and its JSON
+// form with every character escaped under 6 MB.
+inline constexpr qint64 kMaxInputFileBytes = 8 * 1024 * 1024;
+
+enum class FileReadStatus {
+    Ok,
+    NotFound,   // missing, an unusable name, or a loop of symbolic links
+    NotRegular, // a folder, pipe, device or socket (after following links)
+    TooLarge,   // more bytes than the cap
+    Unreadable, // no permission, a read error
+};
+
+struct FileReadResult {
+    FileReadStatus status = FileReadStatus::Unreadable;
+    QByteArray bytes; // the whole file, when ok()
+    QString reason;   // why not, as the end of a sentence: "it is a pipe (FIFO), not a regular file"
+    bool ok() const { return status == FileReadStatus::Ok; }
+};
+
+// Reads the regular file at path (symbolic links followed) whole, when it holds
+// at most maxBytes. Never blocks on a pipe or device.
+FileReadResult readRegularFile(const QString& path, qint64 maxBytes = kMaxInputFileBytes);
+
+struct FileWriteResult {
+    bool ok = false;
+    QString error;  // what went wrong, for the user, when !ok
+    QString reason; // for a failed write: why, as the end of a sentence ("the disk is full")
+};
+
+// Writes bytes as the whole content of the file at path. A symbolic link is
+// followed and its target replaced; a target that is not a regular file is
+// refused and left alone. The new content goes to a file beside the target
+// that replaces it only once completely written and flushed to disk, so on
+// failure the old file stays byte for byte as it was. The error reads "The file
+// <path> could not be written: <reason>."
+FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes);
+
+// File names are bytes to the system. A name that is not valid UTF-8 keeps each
+// stray byte as a code point U+DC80..U+DCFF, and goes back to the same bytes, so
+// such a file can still be opened by the name it was given.
+QString pathFromNative(QByteArrayView bytes);
+QByteArray nativePath(const QString& path);
+
+} // namespace velorim
