@@ -80,6 +80,7 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command5_Click();
+    void Plot_Click();
     void mnuNew_Click();
     void mnuOpen_Click();
     void mnuSave_Click();
@@ -95,6 +96,7 @@ private:
     void headlessBoxFocusOut(QLineEdit* box, Qt::FocusReason reason);
 
     Prompter& m_prompter;
+    FileDialogs& m_dialogs;
     std::array<std::unique_ptr<Worksheet>, 3> m_sheets;
     DocumentController m_documents;
 
