@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -101,7 +102,11 @@ TEST(PlotPageGeometry, TheTitleFontIsBoldFixedPitch) {
     const QFont font = plotTitleFont(16.0 / 72 * 600);
     EXPECT_TRUE(font.bold());
     EXPECT_EQ(font.pixelSize(), 133);
-    EXPECT_TRUE(QFontInfo(font).fixedPitch());
+    // Whatever stands in for Courier New, its letters are all of one width.
+    const QFontMetricsF metrics(font);
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")),
+                     metrics.horizontalAdvance(QStringLiteral("WWWW")))
+        << QFontInfo(font).family().toStdString();
 }
 
 TEST_F(PlotPage, ThePdfPageHasTheTitleAndTheChartInsideThePrintableArea) {
