@@ -10,6 +10,7 @@
 #include "support/test_paths.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -304,6 +305,9 @@ TEST_F(PlotWindowTest, PreviewShowsThePageOnThePapersProportions) {
     named<QLineEdit>(&preview, "txtTitle")->setText(QString());
     click(&preview, "cmdPrintPreview");
     EXPECT_NE(box->page(), first); // the title is drawn as it stands
+    // A bigger window shows a bigger page.
+    preview.resize(preview.width() + 200, preview.height() + 150);
+    EXPECT_GT(box->page().width(), first.width());
     EXPECT_TRUE(prompter.messages.isEmpty());
 }
 
@@ -339,7 +343,7 @@ TEST_F(PlotWindowTest, WithoutAPrinterPrintOffersAPdf) {
         click(preview, "cmdClose");
     });
     click(plot.get(), "Command7");
-    const QString question = QStringLiteral("No printer is installed. Save the page as a PDF file instead?");
+    const QString question = QString::fromLatin1(gui::kNoPrinterQuestion);
     EXPECT_EQ(prompter.messages, (QStringList{question, question}));
     ASSERT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_EQ(dialogs.saveRequests[0].startFolder, "/start");
@@ -364,7 +368,19 @@ TEST_F(PlotWindowTest, SavePdfWritesThePageOrSaysWhyNot) {
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Assembled Club MOI")));
     EXPECT_FALSE(QFileInfo::exists(nowhere));
     ASSERT_EQ(prompter.messages.size(), 1);
-    EXPECT_TRUE(prompter.messages[0].startsWith(QStringLiteral("The PDF file could not be saved: ")))
+    EXPECT_TRUE(prompter.messages[0].startsWith(QString::fromLatin1(gui::kPdfNotSaved)))
         << prompter.messages[0].toStdString();
     EXPECT_EQ(dialogs.saveRequests.size(), 3);
+}
+
+TEST(PlotHelp, TheHelpQuotesThePreviewsMessages) {
+    Q_INIT_RESOURCE(help);
+    for (const char* page : {":/help/charts.html", ":/help/messages.html"}) {
+        QFile file(QString::fromLatin1(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+        const QString html = QString::fromUtf8(file.readAll());
+        for (const char* message : {gui::kNoPrinterQuestion, gui::kPdfNotSaved, gui::kPageNotPrinted})
+            EXPECT_TRUE(html.contains(QString::fromLatin1(message).trimmed())) << page << ": " << message;
+        EXPECT_TRUE(html.contains(QStringLiteral("Row(3) Invalid data input!"))) << page;
+    }
 }

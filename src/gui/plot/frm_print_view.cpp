@@ -109,14 +109,22 @@ void frmPrintView::placeControls() {
 void frmPrintView::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     placeControls();
+    // A page on show follows the window's size.
+    if (!Picture1->page().isNull())
+        cmdPrintPreview_Click();
 }
 
 QPageLayout frmPrintView::pageLayout() const {
-    std::unique_ptr<QPrinter> printer = m_printing.currentPrinter ? m_printing.currentPrinter() : nullptr;
-    if (!printer)
-        return render::plotPdfPageLayout(render::defaultPaper());
-    printer->setPageOrientation(QPageLayout::Landscape);
-    return printer->pageLayout();
+    if (!m_layout) {
+        std::unique_ptr<QPrinter> printer = m_printing.currentPrinter ? m_printing.currentPrinter() : nullptr;
+        if (printer) {
+            printer->setPageOrientation(QPageLayout::Landscape);
+            m_layout = printer->pageLayout();
+        } else {
+            m_layout = render::plotPdfPageLayout(render::defaultPaper());
+        }
+    }
+    return *m_layout;
 }
 
 double frmPrintView::PreparePreviewPage() {
@@ -161,8 +169,7 @@ void frmPrintView::cmdPrintPreview_Click() {
 void frmPrintView::cmdPrint_Click() {
     std::unique_ptr<QPrinter> printer = m_printing.currentPrinter ? m_printing.currentPrinter() : nullptr;
     if (!printer) {
-        if (m_prompter.confirm(
-                QStringLiteral("No printer is installed. Save the page as a PDF file instead?")))
+        if (m_prompter.confirm(QString::fromLatin1(kNoPrinterQuestion)))
             cmdSavePdf_Click();
         return;
     }
@@ -171,14 +178,15 @@ void frmPrintView::cmdPrint_Click() {
     QPainter painter;
     if (!painter.begin(printer.get())) {
         m_prompter.message(
-            QStringLiteral("The page could not be printed: the printer \"%1\" did not accept it.")
-                .arg(printer->printerName()));
+            QString::fromLatin1(kPageNotPrinted) +
+            QStringLiteral("the printer \"%1\" did not accept it.").arg(printer->printerName()));
         return;
     }
     render::DrawPlotPage(painter, printer->resolution(), txtTitle->text(), m_chart,
                          printer->pageLayout().paintRect(QPageLayout::Inch).size());
     if (!painter.end())
-        m_prompter.message(QStringLiteral("The page could not be printed: the printer did not finish it."));
+        m_prompter.message(QString::fromLatin1(kPageNotPrinted) +
+                           QStringLiteral("the printer did not finish it."));
 }
 
 void frmPrintView::cmdSavePdf_Click() {
@@ -196,16 +204,16 @@ void frmPrintView::cmdSavePdf_Click() {
     QSaveFile file(chosen.path);
     QString error;
     if (!file.open(QIODevice::WriteOnly)) {
-        m_prompter.message(QStringLiteral("The PDF file could not be saved: %1").arg(file.errorString()));
+        m_prompter.message(QString::fromLatin1(kPdfNotSaved) + file.errorString());
         return;
     }
     if (!render::writePlotPdf(&file, pageLayout(), txtTitle->text(), m_chart, &error)) {
         file.cancelWriting();
-        m_prompter.message(QStringLiteral("The PDF file could not be saved: %1").arg(error));
+        m_prompter.message(QString::fromLatin1(kPdfNotSaved) + error);
         return;
     }
     if (!file.commit())
-        m_prompter.message(QStringLiteral("The PDF file could not be saved: %1").arg(file.errorString()));
+        m_prompter.message(QString::fromLatin1(kPdfNotSaved) + file.errorString());
 }
 
 void frmPrintView::cmdClose_Click() {

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPageLayout>
 
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -20,6 +22,12 @@ class ChartSurface;
 }
 
 namespace velorim::gui {
+
+// The preview's own messages; a failure's description follows the last two.
+inline constexpr const char* kNoPrinterQuestion =
+    "No printer is installed. Save the page as a PDF file instead?";
+inline constexpr const char* kPdfNotSaved = "The PDF file could not be saved: ";
+inline constexpr const char* kPageNotPrinted = "The page could not be printed: ";
 
 // The page preview box: blank until a page is drawn, then the page at the
 // preview's scale, centred.
@@ -63,6 +71,7 @@ private:
     void resizeEvent(QResizeEvent* event) override;
 
     const render::ChartSurface& m_chart;
+    mutable std::optional<QPageLayout> m_layout; // the printer does not change while the window is open
     Prompter& m_prompter;
     PlotPrinting m_printing;
 
