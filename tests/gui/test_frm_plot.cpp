@@ -379,7 +379,8 @@ TEST(PlotHelp, TheHelpQuotesThePreviewsMessages) {
         QFile file(QString::fromLatin1(page));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
         const QString html = QString::fromUtf8(file.readAll());
-        for (const char* message : {gui::kNoPrinterQuestion, gui::kPdfNotSaved, gui::kPageNotPrinted})
+        for (const char* message :
+             {gui::kNoPrinterQuestion, gui::kPdfNotSaved, gui::kPageNotPrinted, gui::kPaperUnknown})
             EXPECT_TRUE(html.contains(QString::fromLatin1(message).trimmed())) << page << ": " << message;
         EXPECT_TRUE(html.contains(QStringLiteral("Row(3) Invalid data input!"))) << page;
     }

@@ -131,7 +131,7 @@ double frmPrintView::PreparePreviewPage() {
     const QPageLayout layout = pageLayout();
     const QSizeF paper = layout.fullRect(QPageLayout::Inch).size();
     if (!layout.isValid() || paper.isEmpty()) {
-        m_prompter.message(QStringLiteral("The page size of the printer is not known."));
+        m_prompter.message(QString::fromLatin1(kPaperUnknown));
         return 0;
     }
     // The whole sheet of paper fits the box: the smaller of the two ratios.

@@ -28,6 +28,7 @@ inline constexpr const char* kNoPrinterQuestion =
     "No printer is installed. Save the page as a PDF file instead?";
 inline constexpr const char* kPdfNotSaved = "The PDF file could not be saved: ";
 inline constexpr const char* kPageNotPrinted = "The page could not be printed: ";
+inline constexpr const char* kPaperUnknown = "The paper size of the printer is not known.";
 
 // The page preview box: blank until a page is drawn, then the page at the
 // preview's scale, centred.
