@@ -385,3 +385,26 @@ TEST(PlotHelp, TheHelpQuotesThePreviewsMessages) {
         EXPECT_TRUE(html.contains(QStringLiteral("Row(3) Invalid data input!"))) << page;
     }
 }
+
+TEST_F(PlotWindowTest, TheScreenChartShowsWhatWasDrawn) {
+    fill(SheetKind::AssembledClubMoi, 3, AssembledCol::ClubMoi, {"10", "20", "15"});
+    auto plot = open();
+    plot->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot.get()));
+    auto* picture = named<QWidget>(plot.get(), "Picture1");
+    EXPECT_FALSE(named<QWidget>(plot.get(), "Picture2")->isVisible()); // the print buffer is never shown
+    auto hasYellow = [picture] {
+        const QImage shot = picture->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == QColor(255, 255, 0))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasYellow()); // the legend
+    const QImage before = picture->grab().toImage();
+    click(plot.get(), "Command1");
+    EXPECT_NE(picture->grab().toImage(), before);
+    click(plot.get(), "Command5");
+    EXPECT_EQ(picture->grab().toImage(), before);
+}
