@@ -24,7 +24,12 @@ ChartView::ChartView(QSize outerPixels, render::ChartColors colors, bool border,
 void ChartView::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), m_surface.image());
+    // On a screen with more pixels to the inch the drawing is replayed at its
+    // resolution rather than the 96-dpi picture stretched.
+    if (devicePixelRatioF() > 1.0)
+        m_surface.replay(painter, QRectF(contentsRect().topLeft(), QSizeF(m_surface.pixelSize())));
+    else
+        painter.drawImage(contentsRect().topLeft(), m_surface.image());
 }
 
 } // namespace velorim::gui
