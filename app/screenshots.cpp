@@ -1,9 +1,12 @@
 // velorim-screenshots: fills the worked example sets into the three worksheets,
-// calculates them and saves a picture of each tab, of the splash window and of the
-// help window. Usage: velorim-screenshots [OUTPUT_FOLDER] (default "docs").
+// calculates them and saves a picture of each tab, of the first tab's chart and its
+// printed page, of the splash window and of the help window. Usage: velorim-screenshots [OUTPUT_FOLDER]
+// (default "docs").
 #include "core/settings/settings_store.h"
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
+#include "gui/plot/frm_plot.h"
+#include "gui/plot/frm_print_view.h"
 #include "gui/shell/application_identity.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/frm_splash.h"
@@ -11,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
@@ -147,6 +151,28 @@ int main(int argc, char** argv) {
         ok = save(&window, folder + QStringLiteral("/screenshot-tab%1.png").arg(tab)) && ok;
     }
     tabs->setCurrentIndex(0);
+
+    // The chart of the first tab with all four series, joined and with values,
+    // and its printed page in the preview.
+    gui::frmPlot plot(window.sheet(SheetKind::AssembledClubMoi), SheetKind::AssembledClubMoi,
+                      tabCaption(SheetKind::AssembledClubMoi), prompter, gui::PlotPrinting{}, &window);
+    plot.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    plot.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4"})
+        plot.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    plot.show();
+    if (QTest::qWaitForWindowExposed(&plot))
+        ok = save(&plot, folder + QStringLiteral("/screenshot-plot.png")) && ok;
+    gui::frmPrintView preview(plot.printBuffer(), tabCaption(SheetKind::AssembledClubMoi), prompter,
+                              gui::PlotPrinting{}, &plot);
+    preview.show();
+    if (QTest::qWaitForWindowExposed(&preview)) {
+        preview.findChild<QPushButton*>(QStringLiteral("cmdPrintPreview"))->click();
+        QTest::qWait(50);
+        ok = save(&preview, folder + QStringLiteral("/screenshot-plot-preview.png")) && ok;
+    }
+    preview.close();
+    plot.close();
 
     gui::frmSplash splash;
     splash.show();

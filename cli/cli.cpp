@@ -7,8 +7,16 @@
 #include "core/documents/sheet_json.h"
 #include "core/io/file_io.h"
 #include "core/model/columns.h"
+#include "core/plot/plot_series.h"
 #include "core/ui/recording_prompter.h"
+#include "render/chart/chart_painter.h"
+#include "render/chart/chart_surface.h"
+#include "render/chart/plot_page.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -22,6 +30,8 @@ namespace {
 const char* const kUsage = "usage: velorim-cli show SHEET [--format json|csv|text]\n"
                            "       velorim-cli calculate SHEET [--optimize] [--format json|csv|text]\n"
                            "       velorim-cli convert IN OUT\n"
+                           "       velorim-cli plot SHEET OUT [--series LIST] [--lines] [--values]\n"
+                           "                       [--title TEXT] [--paper letter|a4]\n"
                            "\n"
                            "SHEET, IN and OUT are worksheet files (.cm1 assembled clubs, .cm2 matching by\n"
                            "length, .cm3 components) or JSON sheets (.json).\n"
@@ -29,6 +39,12 @@ const char* const kUsage = "usage: velorim-cli show SHEET [--format json|csv|tex
                            "  calculate  runs the sheet's Calculate (or, with --optimize on a\n"
                            "             MoiMatchingByLength sheet, Optimize) and prints the sheet\n"
                            "  convert    writes IN as OUT, in the kind of file OUT's name says\n"
+                           "  plot       draws the sheet's chart as the plot window would after pressing\n"
+                           "             the series buttons of LIST in order (comma-separated, 1 to 4;\n"
+                           "             default 1,2,3,4); --lines joins the points, --values writes\n"
+                           "             them. OUT .png is the chart as on screen, OUT .pdf the printed\n"
+                           "             landscape page titled TEXT (default: the tab caption and\n"
+                           "             SHEET's file name) on Letter or A4 paper (default: the locale's)\n"
                            "  --format   json, csv or text (the default)\n";
 
 enum class Format { Text, Json, Csv };
@@ -280,9 +296,157 @@ void printText(const Worksheet& sheet, const QStringList& messages, QTextStream&
     }
 }
 
+struct PlotOptions {
+    QString sheetPath;
+    QString outputPath;
+    QList<int> buttons{1, 2, 3, 4};
+    bool lines = false;
+    bool values = false;
+    bool hasTitle = false;
+    QString title;
+    QPageSize paper = render::defaultPaper();
+    bool pdf = false;
+};
+
+// "--name VALUE" or "--name=VALUE": true when `arguments[*i]` is the option,
+// with its value in `value` (empty and `problem` set when it is missing).
+bool optionValue(const QStringList& arguments, qsizetype* i, const QString& name, QString* value,
+                 QString* problem) {
+    const QString& argument = arguments[*i];
+    if (argument.startsWith(name + u'=')) {
+        *value = argument.mid(name.size() + 1);
+        return true;
+    }
+    if (argument != name)
+        return false;
+    if (++*i == arguments.size()) {
+        *problem = QStringLiteral("%1 needs a value").arg(name);
+        return true;
+    }
+    *value = arguments[*i];
+    return true;
+}
+
+bool parsePlotOptions(const QStringList& arguments, PlotOptions* options, QString* problem) {
+    QStringList files;
+    for (qsizetype i = 1; i < arguments.size() && problem->isEmpty(); ++i) {
+        const QString& argument = arguments[i];
+        QString value;
+        if (argument == u"--lines") {
+            options->lines = true;
+        } else if (argument == u"--values") {
+            options->values = true;
+        } else if (optionValue(arguments, &i, QStringLiteral("--series"), &value, problem)) {
+            if (!problem->isEmpty())
+                break;
+            options->buttons.clear();
+            for (const QString& item : value.split(u',')) {
+                bool ok = false;
+                const int button = item.trimmed().toInt(&ok);
+                if (!ok || button < 1 || button > kSeriesCount) {
+                    *problem = QStringLiteral("--series takes button numbers 1 to 4, not '%1'").arg(item);
+                    break;
+                }
+                options->buttons.append(button);
+            }
+        } else if (optionValue(arguments, &i, QStringLiteral("--title"), &value, problem)) {
+            options->hasTitle = true;
+            options->title = value;
+        } else if (optionValue(arguments, &i, QStringLiteral("--paper"), &value, problem)) {
+            if (!problem->isEmpty())
+                break;
+            if (value.toLower() == u"letter")
+                options->paper = QPageSize(QPageSize::Letter);
+            else if (value.toLower() == u"a4")
+                options->paper = QPageSize(QPageSize::A4);
+            else
+                *problem = QStringLiteral("unknown paper '%1'").arg(value);
+        } else if (argument.startsWith(u"-") && argument != u"-") {
+            *problem = QStringLiteral("unknown option '%1'").arg(argument);
+        } else {
+            files.append(argument);
+        }
+    }
+    if (!problem->isEmpty())
+        return false;
+    if (files.size() != 2) {
+        *problem = QStringLiteral("plot takes a sheet and an output file");
+        return false;
+    }
+    options->sheetPath = files[0];
+    options->outputPath = files[1];
+    const QString type = QFileInfo(options->outputPath).suffix().toLower();
+    if (type != u"png" && type != u"pdf") {
+        *problem = QStringLiteral("the chart is written as .png or .pdf, not '%1'").arg(options->outputPath);
+        return false;
+    }
+    options->pdf = type == u"pdf";
+    return true;
+}
+
+// The plot window's chart after pressing the buttons in order: on the screen
+// chart for a picture, on the print buffer for the page.
+int plot(const QStringList& arguments, QTextStream& err) {
+    PlotOptions options;
+    QString problem;
+    if (!parsePlotOptions(arguments, &options, &problem)) {
+        err << "velorim-cli: " << problem << "\n" << kUsage;
+        return UsageError;
+    }
+    QString error;
+    std::unique_ptr<Worksheet> sheet = loadSheet(options.sheetPath, &error);
+    if (!sheet) {
+        err << "velorim-cli: " << error << "\n";
+        return InputError;
+    }
+    render::ChartSurface chart(render::chartPixelSize(),
+                               options.pdf ? render::printBufferColors() : render::screenChartColors());
+    render::DrawChartFrame(chart, *sheet);
+    const PlotLabels labels = plotLabels(sheet->kind());
+    for (int button : std::as_const(options.buttons)) {
+        const SeriesReading series = readSeries(*sheet, labels.columns[static_cast<std::size_t>(button - 1)]);
+        if (!series.ok) {
+            err << "velorim-cli: " << options.sheetPath << ": "
+                << labels.buttonCaptions[static_cast<std::size_t>(button - 1)] << ": " << series.message
+                << "\n";
+            return InputError;
+        }
+        render::PlotSeries(chart, series.values, render::seriesColor(button), options.lines, options.values);
+    }
+
+    // The picture or page is drawn in memory; the file changes only when all of it
+    // is written.
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
+    bool ok = false;
+    if (options.pdf) {
+        const QString title = options.hasTitle ? options.title
+                                               : tabCaption(sheet->kind()) + QStringLiteral(" - ") +
+                                                     QFileInfo(options.sheetPath).fileName();
+        ok = render::writePlotPdf(&drawn, render::plotPdfPageLayout(options.paper), title, chart, &error);
+    } else {
+        QImageWriter writer(&drawn, "png");
+        ok = writer.write(chart.image());
+        if (!ok)
+            error = writer.errorString();
+    }
+    if (ok) {
+        const FileWriteResult written = writeWholeFile(options.outputPath, drawn.data());
+        ok = written.ok;
+        error = written.reason;
+    }
+    if (!ok) {
+        err << "velorim-cli: cannot write " << options.outputPath << ": " << error << "\n";
+        return InputError;
+    }
+    return Ok;
+}
+
 } // namespace
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (!arguments.isEmpty() && arguments.first() == u"plot")
+        return plot(arguments, err);
     Options options;
     QString problem;
     if (!parseOptions(arguments, &options, &problem)) {

@@ -1,14 +1,25 @@
-// velorim-cli: the worksheets' calculations without a window.
+// velorim-cli: the worksheets' calculations and charts without a window.
 #include "cli.h"
 #include "core/io/file_io.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Drawing a chart or a page needs fonts, so plot and print run a GUI
+    // application, but on no screen: the tool never shows a window.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && (std::strcmp(argv[1], "plot") == 0 || std::strcmp(argv[1], "print") == 0)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     // The arguments as given, bytes and all: a file name that is not valid
     // UTF-8 still names its file.
     QStringList arguments;

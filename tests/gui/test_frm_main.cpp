@@ -79,8 +79,8 @@ TEST_F(FrmMainTest, ControlsCarryTheirNamesAndCaptions) {
         bool enabled;
     };
     const Named buttons[] = {
-        {"Command1", "&Calculate", true}, {"tab0Plot", "&Plot", false},     {"Command4", "&Plot", false},
-        {"Command5", "&Optimize", true},  {"Command2", "&Calculate", true}, {"tab2Plot", "&Plot", false},
+        {"Command1", "&Calculate", true}, {"tab0Plot", "&Plot", true},      {"Command4", "&Plot", true},
+        {"Command5", "&Optimize", true},  {"Command2", "&Calculate", true}, {"tab2Plot", "&Plot", true},
         {"Command3", "&Calculate", true},
     };
     for (const Named& b : buttons) {

@@ -49,14 +49,17 @@ public:
     // "Velorim", or "Velorim - " and the sheet's file name.
     QString windowTitle(SheetKind kind) const;
 
+    // The folder the file dialogs start in ("LastPath", else the program's
+    // folder), and remembering the one a dialog ended in.
+    QString rememberedFolder();
+    void rememberFolder(const FileDialogResult& chosen);
+
 private:
     struct Document {
         QString fileName;
         QString filePath;
         bool modified = false;
     };
-    QString rememberedFolder();
-    void rememberFolder(const FileDialogResult& chosen);
     Worksheet& sheet(SheetKind kind) const { return *m_sheets[static_cast<std::size_t>(kind)]; }
 
     std::array<Worksheet*, 3> m_sheets;

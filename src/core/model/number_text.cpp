@@ -182,6 +182,30 @@ QString float32Text(float value) {
     return plainDecimalText(static_cast<double>(value), 7);
 }
 
+QString float32GeneralText(float value) {
+    const double v = static_cast<double>(value);
+    if (!std::isfinite(v) || v == 0.0)
+        return plainDecimalText(v == 0.0 ? 0.0 : v, 7);
+    char scientific[40];
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(v),
+                                    std::chars_format::scientific, 6)
+                          .ptr;
+    const char* e = std::find(static_cast<const char*>(scientific), end, 'e');
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
+    if (exponent >= -5 && exponent < 7)
+        return plainDecimalText(v, 7);
+    std::string mantissa(static_cast<const char*>(scientific), e);
+    while (mantissa.back() == '0')
+        mantissa.pop_back();
+    if (mantissa.back() == '.')
+        mantissa.pop_back();
+    char out[48];
+    const int n = std::snprintf(out, sizeof out, "%s%sE%c%02d", v < 0 ? "-" : "", mantissa.c_str(),
+                                exponent < 0 ? '-' : '+', std::abs(exponent));
+    return QString::fromLatin1(out, n);
+}
+
 QString fixedText(double value, int places) {
     if (!std::isfinite(value))
         return plainDecimalText(value);

@@ -25,6 +25,10 @@ QString plainDecimalText(double value, int significantDigits = 15);
 // Text of a value held in single precision: seven significant digits.
 QString float32Text(float value);
 
+// General text of a value held in single precision: seven significant digits,
+// plain for exponents from -5 to 6, otherwise "1.234568E+07" / "-2.5E-06".
+QString float32GeneralText(float value);
+
 // Fixed text with `places` decimals, rounded half to even on the binary value.
 QString fixedText(double value, int places);
 

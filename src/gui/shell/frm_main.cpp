@@ -6,7 +6,9 @@
 #include "core/calc/weight_matching.h"
 #include "core/model/number_text.h"
 #include "core/model/twips.h"
+#include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
+#include "gui/plot/frm_plot.h"
 #include "gui/printing/preview_zoom.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
@@ -104,10 +106,10 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
 
 frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settings,
                  const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent),
-      m_prompter(prompter), m_sheets{std::make_unique<Worksheet>(SheetKind::AssembledClubMoi),
-                                     std::make_unique<Worksheet>(SheetKind::MoiMatchingByLength),
-                                     std::make_unique<Worksheet>(SheetKind::ComponentMoiMatching)},
+    : QMainWindow(parent), m_prompter(prompter),
+      m_dialogs(dialogs), m_sheets{std::make_unique<Worksheet>(SheetKind::AssembledClubMoi),
+                                   std::make_unique<Worksheet>(SheetKind::MoiMatchingByLength),
+                                   std::make_unique<Worksheet>(SheetKind::ComponentMoiMatching)},
       m_documents({m_sheets[0].get(), m_sheets[1].get(), m_sheets[2].get()}, dialogs, prompter, settings,
                   programFolder) {
     setObjectName(QStringLiteral("frmMain"));
@@ -317,10 +319,10 @@ void frmMain::buildPage(SheetKind kind) {
     case SheetKind::AssembledClubMoi:
         connect(addButton(kind, "Command1", calculate), &QPushButton::clicked, this,
                 &frmMain::Command1_Click);
-        addButton(kind, "tab0Plot", plot)->setEnabled(false);
+        connect(addButton(kind, "tab0Plot", plot), &QPushButton::clicked, this, &frmMain::Plot_Click);
         break;
     case SheetKind::MoiMatchingByLength:
-        addButton(kind, "Command4", plot)->setEnabled(false);
+        connect(addButton(kind, "Command4", plot), &QPushButton::clicked, this, &frmMain::Plot_Click);
         connect(addButton(kind, "Command5", QStringLiteral("&Optimize")), &QPushButton::clicked, this,
                 &frmMain::Command5_Click);
         connect(addButton(kind, "Command2", calculate), &QPushButton::clicked, this,
@@ -328,7 +330,7 @@ void frmMain::buildPage(SheetKind kind) {
         buildHeadlessFrame(page.page);
         break;
     case SheetKind::ComponentMoiMatching:
-        addButton(kind, "tab2Plot", plot)->setEnabled(false);
+        connect(addButton(kind, "tab2Plot", plot), &QPushButton::clicked, this, &frmMain::Plot_Click);
         connect(addButton(kind, "Command3", calculate), &QPushButton::clicked, this,
                 &frmMain::Command3_Click);
         break;
@@ -755,6 +757,20 @@ void frmMain::Command5_Click() {
         LengthAdjust(target, m_prompter);
         return true;
     });
+}
+
+void frmMain::Plot_Click() {
+    if (!commitPendingEdits())
+        return;
+    const SheetKind kind = currentKind();
+    const QString file = m_documents.fileName(kind);
+    const QString pageTitle =
+        file.isEmpty() ? tabCaption(kind) : tabCaption(kind) + QStringLiteral(" - ") + file;
+    PlotPrinting printing{&m_dialogs, [this] { return m_documents.rememberedFolder(); },
+                          [this](const FileDialogResult& chosen) { m_documents.rememberFolder(chosen); },
+                          &defaultSystemPrinter};
+    frmPlot plot(sheet(kind), kind, pageTitle, m_prompter, std::move(printing), this);
+    plot.exec();
 }
 
 void frmMain::mnuNew_Click() {

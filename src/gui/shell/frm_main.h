@@ -99,6 +99,7 @@ private:
     void Command2_Click();
     void Command3_Click();
     void Command5_Click();
+    void Plot_Click();
     void mnuNew_Click();
     void mnuOpen_Click();
     void mnuSave_Click();
@@ -119,6 +120,7 @@ private:
     void checkedBoxFocusOut(QLineEdit* box, Qt::FocusReason reason);
 
     Prompter& m_prompter;
+    FileDialogs& m_dialogs;
     std::array<std::unique_ptr<Worksheet>, 3> m_sheets;
     DocumentController m_documents;
     std::array<SheetHistory*, 3> m_histories{};

@@ -1,0 +1,65 @@
+#include "core/plot/plot_series.h"
+
+#include "core/model/columns.h"
+#include "core/model/number_text.h"
+#include "core/model/worksheet.h"
+
+#include <cmath>
+
+namespace velorim {
+
+PlotLabels plotLabels(SheetKind kind) {
+    switch (kind) {
+    case SheetKind::AssembledClubMoi:
+        // The button names the column; the legend shows the same name.
+        return {
+            QStringLiteral("Plot For Assembled Clubs"),
+            {QStringLiteral("Club MOI"), QStringLiteral("Club Length"), QStringLiteral("Weight Point"),
+             QStringLiteral("Gram +/-")},
+            {QStringLiteral("Club MOI"), QStringLiteral("Club Length"), QStringLiteral("Weight Point"),
+             QStringLiteral("Gram +/-")},
+            {AssembledCol::ClubMoi, AssembledCol::ClubLength, AssembledCol::WeightPort, AssembledCol::Grams}};
+    case SheetKind::MoiMatchingByLength:
+        return {QStringLiteral("Plot For MOI Matching By Length"),
+                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Length +/-"),
+                 QStringLiteral("Club Length")},
+                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Length +/-"),
+                 QStringLiteral("Club Length")},
+                {LengthCol::ClubMoi, LengthCol::HeadWeight, LengthCol::LengthChange, LengthCol::ClubLength}};
+    case SheetKind::ComponentMoiMatching:
+        return {QStringLiteral("Plot For Component MOI Matching"),
+                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Gram +/-"),
+                 QStringLiteral("Club Length")},
+                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Gram +/-"),
+                 QStringLiteral("Club Length")},
+                {ComponentCol::ClubMoi, ComponentCol::ClubWeight, ComponentCol::GramChange,
+                 ComponentCol::ClubLength}};
+    }
+    return {};
+}
+
+bool isPlotNumber(const QString& text) {
+    double value = 0;
+    return parseWholeNumber(text, &value);
+}
+
+SeriesReading readSeries(const Worksheet& sheet, int column) {
+    SeriesReading reading;
+    for (int row = 1; row <= sheet.rowCount(); ++row) {
+        const QString text = sheet.cellText(column, row);
+        // A number too large for single precision cannot be placed on the chart
+        // either: it is refused like any other value that is not a number.
+        const float value = static_cast<float>(readNumber(text));
+        if (!isPlotNumber(text) || !std::isfinite(value)) {
+            reading.values.clear();
+            reading.badRow = row;
+            reading.message = QStringLiteral("Row(%1) Invalid data input!").arg(row);
+            return reading;
+        }
+        reading.values.append(value);
+    }
+    reading.ok = true;
+    return reading;
+}
+
+} // namespace velorim

@@ -1,0 +1,150 @@
+#include "gui/plot/frm_plot.h"
+
+#include "core/model/twips.h"
+#include "core/model/worksheet.h"
+#include "core/ui/prompter.h"
+#include "gui/plot/chart_view.h"
+#include "gui/plot/frm_print_view.h"
+#include "gui/shell/shell_fonts.h"
+#include "render/chart/chart_painter.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velorim::gui {
+
+namespace {
+
+// The window's layout, in twips of its inside.
+constexpr int kWindowWidth = 10005;
+constexpr int kWindowHeight = 7365;
+constexpr int kChartWidth = 10000;
+constexpr int kChartHeight = 6000;
+
+int px(int twips) {
+    return twipsToPixels(twips);
+}
+
+QRect rectOf(int left, int top, int width, int height) {
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(shellBoldFont());
+    b->setAutoDefault(false);
+    b->setGeometry(geometry);
+    return b;
+}
+
+// A check box drawn as its box alone, named by the label beside it.
+QCheckBox* optionBox(QWidget* parent, const char* name, const char* labelName, const QString& caption,
+                     int labelLeft, int top) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setFont(shellFont());
+    label->adjustSize();
+    label->move(px(labelLeft), px(top));
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(caption);
+    box->move(px(990), px(top) + (label->height() - box->sizeHint().height()) / 2);
+    box->resize(box->sizeHint());
+    label->setBuddy(box);
+    return box;
+}
+
+} // namespace
+
+frmPlot::frmPlot(const Worksheet& sheet, SheetKind kind, const QString& pageTitle, Prompter& prompter,
+                 PlotPrinting printing, QWidget* parent)
+    : QDialog(parent), m_sheet(sheet), m_labels(plotLabels(kind)), m_pageTitle(pageTitle),
+      m_prompter(prompter), m_printing(std::move(printing)) {
+    setObjectName(QStringLiteral("frmPlot"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFont(shellFont());
+
+    const QSize chartSize(px(kChartWidth), px(kChartHeight));
+    Picture1 = new ChartView(chartSize, render::screenChartColors(), true, this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->move(0, 0);
+    // The print buffer is never shown; it keeps the chart in the printed colours.
+    Picture2 = new ChartView(chartSize, render::printBufferColors(), false, this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->move(0, px(315));
+    Picture2->hide();
+
+    Check1 = optionBox(this, "Check1", "Label1", QStringLiteral("Draw Line"), 135, 6210);
+    Check2 = optionBox(this, "Check2", "Label2", QStringLiteral("Print Value"), 90, 6480);
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(rectOf(3960, 6120, 5865, 645));
+    const char* const names[] = {"Command1", "Command2", "Command3", "Command4"};
+    const QRect places[] = {rectOf(90, 180, 1185, 375), rectOf(1440, 180, 1275, 375),
+                            rectOf(2925, 180, 1365, 375), rectOf(4500, 180, 1275, 375)};
+    for (int k = 0; k < kSeriesCount; ++k) {
+        QPushButton* series =
+            button(frame, names[k], m_labels.buttonCaptions[static_cast<std::size_t>(k)], places[k]);
+        connect(series, &QPushButton::clicked, this, [this, k] { Series_Click(k + 1); });
+    }
+    connect(button(this, "Command7", QStringLiteral("Print Preview"), rectOf(4905, 6885, 1725, 375)),
+            &QPushButton::clicked, this, &frmPlot::Command7_Click);
+    connect(button(this, "Command5", QStringLiteral("Clear"), rectOf(7020, 6885, 1185, 375)),
+            &QPushButton::clicked, this, &frmPlot::Command5_Click);
+    connect(button(this, "Command6", QStringLiteral("Exit"), rectOf(8595, 6930, 1185, 375)),
+            &QPushButton::clicked, this, &frmPlot::Command6_Click);
+
+    setFixedSize(px(kWindowWidth), px(kWindowHeight));
+    Form_Load();
+}
+
+render::ChartSurface& frmPlot::screenChart() {
+    return Picture1->surface();
+}
+
+render::ChartSurface& frmPlot::printBuffer() {
+    return Picture2->surface();
+}
+
+void frmPlot::Form_Load() {
+    setWindowTitle(m_labels.windowTitle);
+    render::DrawChartFrame(screenChart(), m_sheet);
+    render::DrawChartFrame(printBuffer(), m_sheet);
+    Picture1->update();
+}
+
+void frmPlot::Series_Click(int button) {
+    const SeriesReading series = readSeries(m_sheet, m_labels.columns[static_cast<std::size_t>(button - 1)]);
+    if (!series.ok) {
+        m_prompter.message(series.message);
+        return;
+    }
+    // The options count as they stand now; series drawn before keep their look.
+    const bool drawLine = Check1->isChecked();
+    const bool printValue = Check2->isChecked();
+    render::PlotSeries(screenChart(), series.values, render::seriesColor(button), drawLine, printValue);
+    render::PlotSeries(printBuffer(), series.values, render::seriesColor(button), drawLine, printValue);
+    Picture1->update();
+}
+
+void frmPlot::Command5_Click() {
+    render::DrawChartFrame(screenChart(), m_sheet);
+    render::DrawChartFrame(printBuffer(), m_sheet);
+    Picture1->update();
+}
+
+void frmPlot::Command6_Click() {
+    close();
+}
+
+void frmPlot::Command7_Click() {
+    frmPrintView preview(printBuffer(), m_pageTitle, m_prompter, m_printing, this);
+    preview.exec();
+}
+
+} // namespace velorim::gui

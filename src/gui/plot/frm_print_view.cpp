@@ -1,0 +1,221 @@
+#include "gui/plot/frm_print_view.h"
+
+#include "core/io/file_io.h"
+#include "core/model/twips.h"
+#include "core/ui/file_dialogs.h"
+#include "core/ui/prompter.h"
+#include "gui/shell/shell_fonts.h"
+#include "render/chart/chart_surface.h"
+#include "render/chart/plot_page.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velorim::gui {
+
+namespace {
+
+constexpr int kWindowWidth = 10080; // wide enough for the Save PDF button
+constexpr int kWindowHeight = 7020;
+constexpr int kButtonTop = 180;
+constexpr int kButtonWidth = 1155;
+constexpr int kButtonHeight = 495;
+constexpr int kMargin = 120;
+constexpr int kPreviewTop = 840;
+
+int px(int twips) {
+    return twipsToPixels(twips);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(shellBoldFont());
+    b->setAutoDefault(false);
+    b->setGeometry(px(left), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
+    return b;
+}
+
+} // namespace
+
+PagePreviewBox::PagePreviewBox(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Base));
+    setPalette(palette);
+}
+
+void PagePreviewBox::setPage(const QImage& page) {
+    m_page = page;
+    update();
+}
+
+QRect PagePreviewBox::pageRect() const {
+    QRect place(QPoint(0, 0), m_page.size());
+    place.moveCenter(rect().center());
+    return place;
+}
+
+void PagePreviewBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_page.isNull())
+        return;
+    const QRect place = pageRect();
+    painter.drawImage(place.topLeft(), m_page);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(place.adjusted(0, 0, -1, -1));
+}
+
+frmPrintView::frmPrintView(const render::ChartSurface& chart, const QString& title, Prompter& prompter,
+                           PlotPrinting printing, QWidget* parent)
+    : QDialog(parent), m_chart(chart), m_prompter(prompter), m_printing(std::move(printing)) {
+    setObjectName(QStringLiteral("frmPrintView"));
+    setWindowTitle(QStringLiteral("Velorim - Print Preview"));
+    setModal(true);
+    setFont(shellFont());
+
+    txtTitle = new QLineEdit(title, this);
+    txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    cmdClose = button(this, "cmdClose", QStringLiteral("Close"), 4980);
+    cmdPrint = button(this, "cmdPrint", QStringLiteral("Print"), 6240);
+    cmdPrintPreview = button(this, "cmdPrintPreview", QStringLiteral("Preview"), 7500);
+    cmdSavePdf = button(this, "cmdSavePdf", QStringLiteral("Save PDF..."), 8760);
+    Picture1 = new PagePreviewBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+
+    connect(cmdClose, &QPushButton::clicked, this, &frmPrintView::cmdClose_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPrintView::cmdPrint_Click);
+    connect(cmdPrintPreview, &QPushButton::clicked, this, &frmPrintView::cmdPrintPreview_Click);
+    connect(cmdSavePdf, &QPushButton::clicked, this, &frmPrintView::cmdSavePdf_Click);
+
+    setMinimumSize(px(kWindowWidth) / 2, px(kWindowHeight) / 2);
+    resize(px(kWindowWidth), px(kWindowHeight));
+    placeControls();
+}
+
+void frmPrintView::placeControls() {
+    txtTitle->setGeometry(px(kMargin), px(240), px(4695), px(360));
+    Picture1->setGeometry(px(kMargin), px(kPreviewTop), std::max(1, width() - 2 * px(kMargin)),
+                          std::max(1, height() - px(kPreviewTop) - px(kMargin)));
+}
+
+void frmPrintView::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    placeControls();
+    // A page on show follows the window's size.
+    if (!Picture1->page().isNull())
+        cmdPrintPreview_Click();
+}
+
+QPageLayout frmPrintView::pageLayout() const {
+    if (!m_layout) {
+        std::unique_ptr<QPrinter> printer = m_printing.currentPrinter ? m_printing.currentPrinter() : nullptr;
+        if (printer) {
+            printer->setPageOrientation(QPageLayout::Landscape);
+            m_layout = printer->pageLayout();
+        } else {
+            m_layout = render::plotPdfPageLayout(render::defaultPaper());
+        }
+    }
+    return *m_layout;
+}
+
+double frmPrintView::PreparePreviewPage() {
+    const QPageLayout layout = pageLayout();
+    const QSizeF paper = layout.fullRect(QPageLayout::Inch).size();
+    if (!layout.isValid() || paper.isEmpty()) {
+        m_prompter.message(QString::fromLatin1(kPaperUnknown));
+        return 0;
+    }
+    // The whole sheet of paper fits the box: the smaller of the two ratios.
+    const double dpi = Picture1->logicalDpiX();
+    const double scale =
+        std::min(Picture1->width() / dpi / paper.width(), Picture1->height() / dpi / paper.height());
+    QImage page(
+        QSize(static_cast<int>(paper.width() * scale * dpi), static_cast<int>(paper.height() * scale * dpi)),
+        QImage::Format_RGB32);
+    page.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    page.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    page.fill(QGuiApplication::palette().color(QPalette::Base));
+    Picture1->setPage(page);
+    return scale;
+}
+
+void frmPrintView::cmdPrintPreview_Click() {
+    const double scale = PreparePreviewPage();
+    if (!(scale > 0))
+        return;
+    const QPageLayout layout = pageLayout();
+    QImage page = Picture1->page();
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double unitsPerInch = scale * Picture1->logicalDpiX();
+    // Page coordinates start at the printable area's corner.
+    painter.translate(layout.paintRect(QPageLayout::Inch).topLeft() * unitsPerInch);
+    render::DrawPlotPage(painter, unitsPerInch, txtTitle->text(), m_chart,
+                         layout.paintRect(QPageLayout::Inch).size());
+    painter.end();
+    Picture1->setPage(page);
+}
+
+void frmPrintView::cmdPrint_Click() {
+    std::unique_ptr<QPrinter> printer = m_printing.currentPrinter ? m_printing.currentPrinter() : nullptr;
+    if (!printer) {
+        if (m_prompter.confirm(QString::fromLatin1(kNoPrinterQuestion)))
+            cmdSavePdf_Click();
+        return;
+    }
+    printer->setPageOrientation(QPageLayout::Landscape);
+    printer->setDocName(txtTitle->text().isEmpty() ? windowTitle() : txtTitle->text());
+    QPainter painter;
+    if (!painter.begin(printer.get())) {
+        m_prompter.message(
+            QString::fromLatin1(kPageNotPrinted) +
+            QStringLiteral("the printer \"%1\" did not accept it.").arg(printer->printerName()));
+        return;
+    }
+    render::DrawPlotPage(painter, printer->resolution(), txtTitle->text(), m_chart,
+                         printer->pageLayout().paintRect(QPageLayout::Inch).size());
+    if (!painter.end())
+        m_prompter.message(QString::fromLatin1(kPageNotPrinted) +
+                           QStringLiteral("the printer did not finish it."));
+}
+
+void frmPrintView::cmdSavePdf_Click() {
+    FileDialogs* dialogs = m_printing.dialogs;
+    if (!dialogs)
+        return;
+    const QString start = m_printing.lastFolder ? m_printing.lastFolder() : QString();
+    const FileDialogResult chosen =
+        dialogs->showSave({start, QStringLiteral("PDF Files(*.pdf)|*.pdf"), QStringLiteral("pdf")});
+    if (m_printing.rememberFolder && !(chosen.currentFolder.isEmpty() && chosen.path.isEmpty()))
+        m_printing.rememberFolder(chosen);
+    if (chosen.path.isEmpty())
+        return;
+    // The page is drawn in memory; the file changes only when all of it is written.
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
+    QString error;
+    if (!render::writePlotPdf(&drawn, pageLayout(), txtTitle->text(), m_chart, &error)) {
+        m_prompter.message(QString::fromLatin1(kPdfNotSaved) + error);
+        return;
+    }
+    const FileWriteResult written = writeWholeFile(chosen.path, drawn.data());
+    if (!written.ok)
+        m_prompter.message(QString::fromLatin1(kPdfNotSaved) + written.reason);
+}
+
+void frmPrintView::cmdClose_Click() {
+    close();
+}
+
+} // namespace velorim::gui

@@ -1,0 +1,87 @@
+#pragma once
+// The chart's print preview: the page with its title, shown scaled down, printed
+// on the current printer in landscape, or saved as a PDF file.
+
+#include "gui/plot/plot_printing.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QPageLayout>
+
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace velorim {
+class Prompter;
+}
+
+namespace velorim::render {
+class ChartSurface;
+}
+
+namespace velorim::gui {
+
+// The preview's own messages; a failure's description follows the last two.
+inline constexpr const char* kNoPrinterQuestion =
+    "No printer is installed. Save the page as a PDF file instead?";
+inline constexpr const char* kPdfNotSaved = "The PDF file could not be saved: ";
+inline constexpr const char* kPageNotPrinted = "The page could not be printed: ";
+inline constexpr const char* kPaperUnknown = "The paper size of the printer is not known.";
+
+// The page preview box: blank until a page is drawn, then the page at the
+// preview's scale, centred.
+class PagePreviewBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PagePreviewBox(QWidget* parent = nullptr);
+    void setPage(const QImage& page);
+    const QImage& page() const { return m_page; }
+    // Where the page shows in the box.
+    QRect pageRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_page;
+};
+
+class frmPrintView : public QDialog {
+    Q_OBJECT
+public:
+    // The chart is the plot window's print buffer; it outlives this window.
+    frmPrintView(const render::ChartSurface& chart, const QString& title, Prompter& prompter,
+                 PlotPrinting printing, QWidget* parent = nullptr);
+
+    // The paper the page is laid out on: the current printer's in landscape, or
+    // the PDF page when no printer is installed.
+    QPageLayout pageLayout() const;
+
+    // Prepares the preview box for the paper and returns the page scale,
+    // preview inches to paper inches; 0 when the paper is unknown.
+    double PreparePreviewPage();
+
+private:
+    void cmdPrintPreview_Click();
+    void cmdPrint_Click();
+    void cmdSavePdf_Click();
+    void cmdClose_Click();
+    void placeControls();
+    void resizeEvent(QResizeEvent* event) override;
+
+    const render::ChartSurface& m_chart;
+    mutable std::optional<QPageLayout> m_layout; // the printer does not change while the window is open
+    Prompter& m_prompter;
+    PlotPrinting m_printing;
+
+    QLineEdit* txtTitle = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdPrintPreview = nullptr;
+    QPushButton* cmdSavePdf = nullptr;
+    PagePreviewBox* Picture1 = nullptr;
+};
+
+} // namespace velorim::gui

@@ -1,0 +1,31 @@
+#pragma once
+// What the chart's print preview needs from the program besides the chart: the
+// current printer, the save dialog for PDF files and the remembered folder.
+
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include <QPrinter>
+
+namespace velorim {
+class FileDialogs;
+struct FileDialogResult;
+} // namespace velorim
+
+namespace velorim::gui {
+
+struct PlotPrinting {
+    FileDialogs* dialogs = nullptr;
+    std::function<QString()> lastFolder;
+    std::function<void(const FileDialogResult&)> rememberFolder;
+    // The printer the page goes to, or null when none is installed.
+    std::function<std::unique_ptr<QPrinter>()> currentPrinter;
+};
+
+// The system's default printer (or the first one installed), or null.
+std::unique_ptr<QPrinter> defaultSystemPrinter();
+
+} // namespace velorim::gui

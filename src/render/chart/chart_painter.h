@@ -1,0 +1,31 @@
+#pragma once
+// The chart's two drawing procedures. They draw on any surface, so the screen
+// chart, the print buffer, the command-line tool and the tests share them.
+
+#include "core/plot/plot_series.h"
+#include "render/chart/chart_surface.h"
+
+#include <QColor>
+#include <QList>
+
+namespace velorim {
+class Worksheet;
+}
+
+namespace velorim::render {
+
+// 10000 x 6000 twips at the chart's resolution.
+QSize chartPixelSize();
+
+QColor seriesColor(int button); // button 1 to 4
+
+// Clears the surface and draws the empty frame for the sheet: the grid with one
+// label per club (or just the two axes for a single row) and the legend.
+void DrawChartFrame(ChartSurface& surface, const Worksheet& sheet);
+
+// Draws one series over what the surface holds: value(1) ... value(n) for rows
+// 1 ... n, stretched between the smallest (bottom line) and largest (top line).
+void PlotSeries(ChartSurface& surface, const QList<float>& values, const QColor& color, bool drawLine,
+                bool printValue);
+
+} // namespace velorim::render

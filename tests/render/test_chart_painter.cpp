@@ -1,0 +1,294 @@
+// The chart's frame and series on the screen chart and the print buffer, checked
+// in the pixels painted and in the steps each surface keeps for printing.
+#include "core/model/worksheet.h"
+#include "core/plot/plot_series.h"
+#include "render/chart/chart_painter.h"
+#include "render/chart/chart_surface.h"
+#include "support/qt_printers.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+using namespace velorim;
+using namespace velorim::render;
+
+namespace {
+
+using Kind = ChartStep::Kind;
+
+// A sheet of `rows` clubs numbered 1, 2, ...
+std::unique_ptr<Worksheet> numberedClubs(int rows) {
+    auto sheet = std::make_unique<Worksheet>(SheetKind::AssembledClubMoi);
+    sheet->selectSetRows(rows);
+    for (int row = 1; row <= rows; ++row)
+        sheet->setCellText(1, row, QString::number(row));
+    return sheet;
+}
+
+const Worksheet& clubs(int rows) {
+    static std::map<int, std::unique_ptr<Worksheet>> sheets;
+    auto& sheet = sheets[rows];
+    if (!sheet)
+        sheet = numberedClubs(rows);
+    return *sheet;
+}
+
+// The pixel of a chart point, worked out from the chart's own numbers: 10000 x
+// 6000 units from (-500, -5500) over the surface's pixels.
+QPoint pixelOf(const ChartSurface& surface, double x, double y) {
+    return {static_cast<int>(std::floor((x + 500) * surface.pixelSize().width() / 10000.0)),
+            static_cast<int>(std::floor((y + 5500) * surface.pixelSize().height() / 6000.0))};
+}
+
+// True when the colour is painted within one pixel of the place.
+bool paintedNear(const ChartSurface& surface, QPoint at, const QColor& color) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (surface.image().pixelColor(at + QPoint(dx, dy)).rgb() == color.rgb())
+                return true;
+    return false;
+}
+
+// True when text in the colour is painted somewhere in the box of pixels from
+// `at`; text is smoothed, so a pixel near the colour counts.
+bool paintedIn(const ChartSurface& surface, QPoint at, QSize box, const QColor& color) {
+    for (int dx = 0; dx < box.width(); ++dx) {
+        for (int dy = 0; dy < box.height(); ++dy) {
+            const QColor pixel = surface.image().pixelColor(at + QPoint(dx, dy));
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                    std::abs(pixel.blue() - color.blue()) <
+                150)
+                return true;
+        }
+    }
+    return false;
+}
+
+QList<ChartStep> stepsOf(const ChartSurface& surface, Kind kind) {
+    QList<ChartStep> found;
+    for (const ChartStep& step : surface.steps())
+        if (step.kind == kind)
+            found.append(step);
+    return found;
+}
+
+QList<ChartStep> stepsIn(const ChartSurface& surface, const QColor& color, Kind kind) {
+    QList<ChartStep> found;
+    for (const ChartStep& step : stepsOf(surface, kind))
+        if (step.pen == color)
+            found.append(step);
+    return found;
+}
+
+const QColor yellow(255, 255, 0);
+const QColor red(255, 0, 0);
+
+class ChartPainter : public ::testing::Test {
+protected:
+    ChartSurface screen{chartPixelSize(), screenChartColors()};
+    ChartSurface buffer{chartPixelSize(), printBufferColors()};
+};
+
+} // namespace
+
+TEST_F(ChartPainter, SurfacesAre10000By6000TwipsAt96Dpi) {
+    EXPECT_EQ(chartPixelSize(), QSize(667, 400));
+    EXPECT_EQ(screenChartColors().background, QColor(0, 0, 64));
+    EXPECT_EQ(screenChartColors().grid, QColor(119, 119, 119));
+    EXPECT_EQ(printBufferColors().grid, QColor(0, 0, 0));
+    EXPECT_EQ(printBufferColors().background, QGuiApplication::palette().color(QPalette::Base));
+}
+
+TEST_F(ChartPainter, TwelveRowsGiveAGridLineAndAClubLabelPerRow) {
+    const auto sheet = numberedClubs(12);
+    sheet->setCellText(1, 12, QStringLiteral("PW"));
+    DrawChartFrame(screen, *sheet);
+    const QColor grid = screenChartColors().grid;
+    const QList<ChartStep> labels = stepsIn(screen, screenChartColors().clubLabel, Kind::Text);
+    ASSERT_EQ(labels.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const double x = i * 8500.0 / 11.0;
+        EXPECT_TRUE(paintedNear(screen, pixelOf(screen, x, -2500), grid)) << i;
+        EXPECT_NEAR(labels[i].from.x(), x - 250, 0.01);
+        EXPECT_DOUBLE_EQ(labels[i].from.y(), 100);
+        EXPECT_EQ(labels[i].text, i == 11 ? QStringLiteral("Club PW") : QStringLiteral("Club %1").arg(i + 1));
+        EXPECT_TRUE(paintedIn(screen, pixelOf(screen, x - 250, 100), QSize(30, 14), QColor(255, 255, 255)))
+            << i;
+    }
+    // Six horizontal lines, 1000 apart, across the plot area.
+    for (int j = 0; j <= 5000; j += 1000)
+        EXPECT_TRUE(paintedNear(screen, pixelOf(screen, 1000 / 3.0, -j), grid)) << j;
+    // Between two grid lines is the background.
+    EXPECT_EQ(screen.image().pixelColor(pixelOf(screen, 8500.0 / 22, -2500)), screenChartColors().background);
+}
+
+TEST_F(ChartPainter, TheLegendShowsTheFourSeriesColours) {
+    DrawChartFrame(screen, clubs(3));
+    const double markers[] = {0, 1000, 2420, 3820};
+    const double texts[] = {120, 1120, 2540, 3940};
+    const QStringList labels = {QStringLiteral("Club MOI"), QStringLiteral("Club Length"),
+                                QStringLiteral("Weight Point"), QStringLiteral("Gram +/-")};
+    for (int k = 0; k < 4; ++k) {
+        const QColor color = seriesColor(k + 1);
+        const QList<ChartStep> circles = stepsIn(screen, color, Kind::Circle);
+        const QList<ChartStep> text = stepsIn(screen, color, Kind::Text);
+        ASSERT_EQ(circles.size(), 1);
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_EQ(circles[0].from, QPointF(markers[k], -5300));
+        EXPECT_DOUBLE_EQ(circles[0].radius, 70);
+        EXPECT_EQ(text[0].from, QPointF(texts[k], -5390));
+        EXPECT_EQ(text[0].text, labels[k]);
+        EXPECT_EQ(screen.image().pixelColor(pixelOf(screen, markers[k], -5300)), color) << k;
+        EXPECT_TRUE(paintedIn(screen, pixelOf(screen, texts[k], -5390), QSize(20, 14), color)) << k;
+    }
+}
+
+TEST_F(ChartPainter, OneRowDrawsTheTwoAxesTheLegendAndOnePoint) {
+    DrawChartFrame(screen, clubs(1));
+    const QList<ChartStep> lines = stepsOf(screen, Kind::Line);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].from, QPointF(0, 0));
+    EXPECT_EQ(lines[0].to, QPointF(0, -5000));
+    EXPECT_EQ(lines[1].to, QPointF(8500, 0));
+    EXPECT_TRUE(stepsIn(screen, screenChartColors().clubLabel, Kind::Text).isEmpty());
+    EXPECT_EQ(stepsOf(screen, Kind::Circle).size(), 4);
+
+    PlotSeries(screen, {7.5f}, yellow, true, false);
+    const QList<ChartStep> points = stepsIn(screen, yellow, Kind::Circle);
+    ASSERT_EQ(points.size(), 2); // legend marker and the point
+    EXPECT_EQ(points[1].from, QPointF(0, 0));
+    const QList<ChartStep> values = stepsIn(screen, yellow, Kind::Text);
+    ASSERT_EQ(values.size(), 2);
+    EXPECT_EQ(values[1].text, QStringLiteral(" 7.5"));
+    EXPECT_EQ(values[1].from, QPointF(50, -200));
+    EXPECT_EQ(screen.image().pixelColor(pixelOf(screen, 0, 0)), yellow);
+    for (const ChartStep& step : screen.steps())
+        EXPECT_TRUE(std::isfinite(step.pixelFrom.x()) && std::isfinite(step.pixelFrom.y()));
+}
+
+TEST_F(ChartPainter, ASeriesWithAndWithoutLines) {
+    for (bool drawLine : {false, true}) {
+        DrawChartFrame(screen, clubs(3));
+        const qsizetype frameSteps = screen.steps().size();
+        PlotSeries(screen, {10, 20, 15}, yellow, drawLine, false);
+        const QList<ChartStep> added = screen.steps().mid(frameSteps);
+        const QPointF points[] = {{0, 0}, {4250, -5000}, {8500, -2500}};
+        for (const QPointF& p : points)
+            EXPECT_EQ(screen.image().pixelColor(pixelOf(screen, p.x(), p.y())), yellow);
+        // Markers of radius 60, each after the line that leads into it; no values.
+        QList<Kind> kinds;
+        QList<QPointF> centres;
+        for (const ChartStep& step : added) {
+            kinds.append(step.kind);
+            if (step.kind == Kind::Circle) {
+                EXPECT_DOUBLE_EQ(step.radius, 60);
+                centres.append(step.from);
+            }
+        }
+        EXPECT_EQ(centres, (QList<QPointF>{points[0], points[1], points[2]}));
+        const QList<Kind> expected =
+            drawLine ? QList<Kind>{Kind::Circle, Kind::Line, Kind::Circle, Kind::Line, Kind::Circle}
+                     : QList<Kind>{Kind::Circle, Kind::Circle, Kind::Circle};
+        EXPECT_EQ(kinds, expected);
+        // Half way between two points.
+        EXPECT_EQ(paintedNear(screen, pixelOf(screen, 2125, -2500), yellow), drawLine);
+        EXPECT_EQ(paintedNear(screen, pixelOf(screen, 6375, -3750), yellow), drawLine);
+    }
+}
+
+TEST_F(ChartPainter, AnAllEqualSeriesLiesOnTheBottomLineWithItsValues) {
+    DrawChartFrame(screen, clubs(3));
+    const qsizetype frameSteps = screen.steps().size();
+    PlotSeries(screen, {250, 250, 250}, red, true, false);
+    const QList<ChartStep> added = screen.steps().mid(frameSteps);
+    ASSERT_EQ(added.size(), 6); // no lines, though asked for
+    for (int i = 0; i < 3; ++i) {
+        const ChartStep& marker = added[2 * i];
+        const ChartStep& value = added[2 * i + 1];
+        EXPECT_EQ(marker.kind, Kind::Circle);
+        EXPECT_EQ(marker.from, QPointF(4250.0 * i, 0));
+        EXPECT_DOUBLE_EQ(marker.radius, 70);
+        EXPECT_EQ(value.kind, Kind::Text);
+        EXPECT_EQ(value.text, QStringLiteral(" 250"));
+        EXPECT_EQ(value.from, QPointF(4250.0 * i + 50, -200));
+        EXPECT_EQ(value.pen, red);
+    }
+    EXPECT_TRUE(paintedIn(screen, pixelOf(screen, 4300, -200), QSize(25, 14), red));
+    EXPECT_FALSE(paintedNear(screen, pixelOf(screen, 2125, 0) + QPoint(0, -3), red));
+}
+
+TEST_F(ChartPainter, ValuesAreWrittenWhenAskedWithTheirSign) {
+    DrawChartFrame(screen, clubs(3));
+    PlotSeries(screen, {-3.5f, 2, 12345678}, yellow, false, true);
+    const QList<ChartStep> texts = stepsIn(screen, yellow, Kind::Text);
+    QStringList written;
+    for (const ChartStep& step : texts)
+        written.append(step.text);
+    EXPECT_EQ(written, (QStringList{QStringLiteral("Club MOI"), QStringLiteral("-3.5"), QStringLiteral(" 2"),
+                                    QStringLiteral(" 1.234568E+07")}));
+    EXPECT_EQ(texts[1].from, QPointF(50, -200));
+    // No value text runs off the right edge at x = 9500.
+    for (const ChartStep& step : texts)
+        EXPECT_LE(step.from.x() + screen.textWidth(step.text), 9500.0 + 1e-9) << step.text.toStdString();
+}
+
+TEST_F(ChartPainter, ALaterSeriesIsDrawnOverAnEarlierOne) {
+    DrawChartFrame(screen, clubs(3));
+    PlotSeries(screen, {10, 20, 15}, yellow, false, false);
+    PlotSeries(screen, {1, 1, 3}, red, false, false);
+    // Yellow stays where red did not go; red covers where both went.
+    EXPECT_EQ(screen.image().pixelColor(pixelOf(screen, 4250, -5000)), yellow);
+    EXPECT_EQ(screen.image().pixelColor(pixelOf(screen, 8500, -5000)), red);
+    EXPECT_EQ(screen.image().pixelColor(pixelOf(screen, 0, 0)), red);
+}
+
+TEST_F(ChartPainter, AFreshFrameErasesEverySeriesOnBothSurfaces) {
+    const Worksheet& sheet = clubs(3);
+    for (ChartSurface* surface : {&screen, &buffer}) {
+        DrawChartFrame(*surface, sheet);
+        const QImage empty = surface->image();
+        const qsizetype frameSteps = surface->steps().size();
+        PlotSeries(*surface, {10, 20, 15}, yellow, true, true);
+        EXPECT_NE(surface->image(), empty);
+        DrawChartFrame(*surface, sheet);
+        EXPECT_EQ(surface->image(), empty);
+        EXPECT_EQ(surface->steps().size(), frameSteps);
+    }
+}
+
+TEST_F(ChartPainter, ThePrintBufferDrawsTheSameChartInItsOwnColours) {
+    const Worksheet& sheet = clubs(3);
+    for (ChartSurface* surface : {&screen, &buffer}) {
+        DrawChartFrame(*surface, sheet);
+        PlotSeries(*surface, {10, 20, 15}, yellow, true, true);
+    }
+    ASSERT_EQ(screen.steps().size(), buffer.steps().size());
+    for (qsizetype i = 0; i < screen.steps().size(); ++i) {
+        EXPECT_EQ(screen.steps()[i].from, buffer.steps()[i].from);
+        EXPECT_EQ(screen.steps()[i].text, buffer.steps()[i].text);
+    }
+    const ChartColors colors = printBufferColors();
+    EXPECT_EQ(buffer.image().pixelColor(pixelOf(buffer, 9000, 300)), colors.background);
+    EXPECT_TRUE(paintedNear(buffer, pixelOf(buffer, 2125, -1000), colors.grid));
+    EXPECT_EQ(buffer.image().pixelColor(pixelOf(buffer, 4250, -5000)), yellow);
+    EXPECT_EQ(stepsIn(buffer, colors.clubLabel, Kind::Text).size(), 3);
+    EXPECT_TRUE(paintedIn(buffer, pixelOf(buffer, -250, 100), QSize(30, 14), colors.clubLabel));
+}
+
+TEST_F(ChartPainter, AReplayAtTwiceTheSizeDrawsTheSameChart) {
+    DrawChartFrame(buffer, clubs(3));
+    PlotSeries(buffer, {10, 20, 15}, red, true, false);
+    QImage big(buffer.pixelSize() * 2, QImage::Format_RGB32);
+    big.fill(Qt::green);
+    QPainter painter(&big);
+    buffer.replay(painter, QRectF(QPointF(0, 0), QSizeF(big.size())));
+    painter.end();
+    EXPECT_EQ(big.pixelColor(pixelOf(buffer, 4250, -5000) * 2 + QPoint(1, 1)), red);
+    EXPECT_EQ(big.pixelColor(QPoint(5, 5)), printBufferColors().background);
+}
