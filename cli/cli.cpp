@@ -8,6 +8,7 @@
 #include "core/model/columns.h"
 #include "core/ui/recording_prompter.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -283,7 +284,37 @@ void printText(const Worksheet& sheet, const QStringList& messages, QTextStream&
 
 } // namespace
 
+// --help and --version, asked before any command: true when one was, with the
+// exit code in `code`.
+bool answerHelpOrVersion(const QStringList& arguments, QTextStream& out, QTextStream& err, int* code) {
+    if (arguments.isEmpty() || !arguments.first().startsWith(u'-'))
+        return false;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The worksheets' calculations without a window.\n\n") +
+                                     QString::fromLatin1(kUsage).trimmed());
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("show, calculate or convert"),
+                                 QStringLiteral("COMMAND ..."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    if (!parser.parse(QStringList{QStringLiteral("velorim-cli")} + arguments)) {
+        err << "velorim-cli: " << parser.errorText() << "\n" << kUsage;
+        *code = UsageError;
+    } else if (parser.isSet(help)) {
+        out << parser.helpText();
+        *code = Ok;
+    } else if (parser.isSet(version)) {
+        out << "velorim-cli " << VELORIM_VERSION << "\n";
+        *code = Ok;
+    } else {
+        err << "velorim-cli: no command given\n" << kUsage;
+        *code = UsageError;
+    }
+    return true;
+}
+
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (int code = Ok; answerHelpOrVersion(arguments, out, err, &code))
+        return code;
     Options options;
     QString problem;
     if (!parseOptions(arguments, &options, &problem)) {

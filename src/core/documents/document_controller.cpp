@@ -6,6 +6,8 @@
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
 
+#include <QFileInfo>
+
 namespace velorim {
 
 namespace {
@@ -103,16 +105,28 @@ void DocumentController::New(SheetKind kind) {
     target.setRowCount(1);
 }
 
+void DocumentController::fileUsed(SheetKind kind, const QString& path) const {
+    if (m_fileUsed)
+        m_fileUsed(kind, path);
+}
+
 void DocumentController::Open(SheetKind kind) {
     const FileDialogResult chosen = m_dialogs.showOpen({rememberedFolder(), openFilter(kind), QString()});
-    if (!chosen.path.isEmpty()) {
-        if (!hasFileType(chosen.path, kind)) {
-            m_prompter.message(QStringLiteral("The file type is not correct!"));
-        } else if (LoadSheetFile(sheet(kind), chosen.path, m_prompter)) {
-            m_documents[index(kind)] = {chosen.fileName, chosen.path};
-        }
-    }
+    if (!chosen.path.isEmpty())
+        OpenPath(kind, chosen.path);
     rememberFolder(chosen.currentFolder);
+}
+
+bool DocumentController::OpenPath(SheetKind kind, const QString& path) {
+    if (!hasFileType(path, kind)) {
+        m_prompter.message(QStringLiteral("The file type is not correct!"));
+        return false;
+    }
+    if (!LoadSheetFile(sheet(kind), path, m_prompter))
+        return false;
+    m_documents[index(kind)] = {QFileInfo(path).fileName(), path};
+    fileUsed(kind, path);
+    return true;
 }
 
 void DocumentController::SaveSheet(SheetKind kind) {
@@ -122,8 +136,11 @@ void DocumentController::SaveSheet(SheetKind kind) {
         return;
     }
     const FileWriteResult written = WriteSheetFile(sheet(kind), document.filePath);
-    if (!written.ok)
+    if (!written.ok) {
         m_prompter.message(written.error);
+        return;
+    }
+    fileUsed(kind, document.filePath);
 }
 
 void DocumentController::SaveSheetAs(SheetKind kind) {
@@ -139,6 +156,7 @@ void DocumentController::SaveSheetAs(SheetKind kind) {
                 m_prompter.message(written.error);
                 return;
             }
+            fileUsed(kind, chosen.path);
         }
     }
     rememberFolder(chosen.currentFolder);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace velorim {
 
@@ -23,6 +24,10 @@ public:
 
     void New(SheetKind kind);
     void Open(SheetKind kind);
+    // What Open does once a file is chosen: checks the type, loads the file into
+    // the sheet and makes it the sheet's file. False when refused or not loaded
+    // (the reason has been shown).
+    bool OpenPath(SheetKind kind, const QString& path);
     void SaveSheet(SheetKind kind);
     void SaveSheetAs(SheetKind kind);
 
@@ -33,6 +38,10 @@ public:
     // "Velorim", or "Velorim - " and the sheet's file name.
     QString windowTitle(SheetKind kind) const;
 
+    // Called with each file a sheet was opened from or saved to, once that worked.
+    using FileUsedHandler = std::function<void(SheetKind kind, const QString& path)>;
+    void setFileUsedHandler(FileUsedHandler handler) { m_fileUsed = std::move(handler); }
+
 private:
     struct Document {
         QString fileName;
@@ -40,6 +49,7 @@ private:
     };
     QString rememberedFolder();
     void rememberFolder(const QString& folder);
+    void fileUsed(SheetKind kind, const QString& path) const;
     Worksheet& sheet(SheetKind kind) const { return *m_sheets[static_cast<std::size_t>(kind)]; }
 
     std::array<Worksheet*, 3> m_sheets;
@@ -48,6 +58,7 @@ private:
     SettingsStore& m_settings;
     QString m_programFolder;
     std::array<Document, 3> m_documents;
+    FileUsedHandler m_fileUsed;
 };
 
 } // namespace velorim

@@ -9,6 +9,7 @@
 #include "gui/printing/preview_zoom.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
+#include "gui/shell/recent_files_menu.h"
 #include "gui/shell/shell_fonts.h"
 #include "gui/shell/worksheet_grid.h"
 
@@ -108,6 +109,12 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
     setFont(shellFont());
 
     buildMenus();
+    m_recentFiles = new RecentFilesMenu(settings, prompter, this);
+    menuBar()
+        ->findChild<QMenu*>(QStringLiteral("mnuFile"))
+        ->insertMenu(findChild<QAction*>(QStringLiteral("mnuSave")), m_recentFiles);
+    connect(m_recentFiles, &RecentFilesMenu::openRequested, this, &frmMain::openPath);
+    m_documents.setFileUsedHandler([this](SheetKind, const QString& path) { m_recentFiles->add(path); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -514,6 +521,12 @@ void frmMain::mnuNew_Click() {
 
 void frmMain::mnuOpen_Click() {
     m_documents.Open(currentKind());
+    setWindowTitle(m_documents.windowTitle(currentKind()));
+}
+
+void frmMain::openPath(SheetKind kind, const QString& path) {
+    SSTab1->setCurrentIndex(tabIndex(kind));
+    m_documents.OpenPath(kind, path);
     setWindowTitle(m_documents.windowTitle(currentKind()));
 }
 

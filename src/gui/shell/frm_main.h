@@ -27,6 +27,7 @@ class SettingsStore;
 namespace velorim::gui {
 
 class HelpViewer;
+class RecentFilesMenu;
 class WorksheetGrid;
 
 // Where Help > Content opens.
@@ -48,6 +49,10 @@ public:
     DocumentController& documents() { return m_documents; }
     SheetKind currentKind() const;
     HelpViewer* helpViewer() const;
+
+    // Opens a worksheet file on the given tab as Open does once a file is chosen,
+    // and shows that tab (File > Open Recent, files named on the command line).
+    void openPath(SheetKind kind, const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +111,7 @@ private:
     bool m_checkingHeadless = false;
     bool m_headlessRefused = false; // a box took the focus back during this event
     QPointer<HelpViewer> m_help;
+    RecentFilesMenu* m_recentFiles = nullptr;
 };
 
 } // namespace velorim::gui
