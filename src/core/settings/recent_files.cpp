@@ -43,9 +43,13 @@ SettingsResult RecentFiles::clear() const {
 }
 
 SettingsResult RecentFiles::write(const QStringList& paths) const {
-    // Every entry is written, so that one left over from a longer list goes too.
+    // Each entry is written only when it changes (every write rewrites the
+    // settings file); an entry left over from a longer list is emptied.
     for (int n = 1; n <= kMaxFiles; ++n) {
         const QString value = n <= paths.size() ? paths.at(n - 1) : QString();
+        const SettingsResult stored = m_store.ReadSetting(kAppName, kSection, entryKey(n), QString());
+        if (stored.ok && stored.value == value)
+            continue;
         const SettingsResult written = m_store.WriteSetting(kAppName, kSection, entryKey(n), value);
         if (!written.ok)
             return written;
