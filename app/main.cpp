@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     parser.process(*app); // ends the program after --help, --version or a wrong option
 
     velorim::gui::applyApplicationIdentity();
+    // Lets the desktop match the window to its entry (and icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velorim.Velorim"));
     velorim::gui::MessageBoxPrompter prompter;
     velorim::gui::QtFileDialogs dialogs;
     velorim::SettingsStore settings;
