@@ -284,6 +284,8 @@ void printText(const Worksheet& sheet, const QStringList& messages, QTextStream&
 
 } // namespace
 
+namespace {
+
 // --help and --version, asked before any command: true when one was, with the
 // exit code in `code`.
 bool answerHelpOrVersion(const QStringList& arguments, QTextStream& out, QTextStream& err, int* code) {
@@ -311,6 +313,8 @@ bool answerHelpOrVersion(const QStringList& arguments, QTextStream& out, QTextSt
     }
     return true;
 }
+
+} // namespace
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (int code = Ok; answerHelpOrVersion(arguments, out, err, &code))
