@@ -1,26 +1,37 @@
-// The program: the splash window first, the main window when it closes. Takes
-// nothing from its command line.
+// The program: the splash window first, the main window when it closes, with the
+// worksheet files named on the command line opened on their tabs.
 #include "core/settings/settings_store.h"
+#include "core/ui/prompter.h"
 #include "gui/shell/application_identity.h"
 #include "gui/shell/frm_main.h"
-#include "gui/shell/frm_splash.h"
 #include "gui/shell/message_box_prompter.h"
 #include "gui/shell/qt_file_dialogs.h"
+#include "gui/shell/start_up.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <memory>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    velorim::gui::applyApplicationIdentity();
+    // --help and --version print and end without opening a window, so they need
+    // no display.
+    const std::unique_ptr<QCoreApplication> app = velorim::gui::asksForTextOnly(argc, argv)
+                                                      ? std::make_unique<QCoreApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(velorim::kApplicationTitle));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(velorim::gui::applicationVersion()));
+    QCommandLineParser parser;
+    velorim::gui::describeCommandLine(parser);
+    parser.process(*app); // ends the program after --help, --version or a wrong option
 
+    velorim::gui::applyApplicationIdentity();
+    // Lets the desktop match the window to its entry (and icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velorim.Velorim"));
     velorim::gui::MessageBoxPrompter prompter;
     velorim::gui::QtFileDialogs dialogs;
     velorim::SettingsStore settings;
     velorim::gui::frmMain mainWindow(prompter, dialogs, settings, QCoreApplication::applicationDirPath());
-
-    auto* splash = new velorim::gui::frmSplash;
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(splash, &velorim::gui::frmSplash::splashClosed, &mainWindow, &QWidget::show);
-    splash->show();
-    return app.exec();
+    velorim::gui::showSplashThenMainWindow(mainWindow, parser.positionalArguments());
+    return app->exec();
 }

@@ -14,6 +14,7 @@
 #include "render/chart/plot_page.h"
 
 #include <QBuffer>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -444,7 +445,41 @@ int plot(const QStringList& arguments, QTextStream& err) {
 
 } // namespace
 
+namespace {
+
+// --help and --version, asked before any command: true when one was, with the
+// exit code in `code`.
+bool answerHelpOrVersion(const QStringList& arguments, QTextStream& out, QTextStream& err, int* code) {
+    if (arguments.isEmpty() || !arguments.first().startsWith(u'-'))
+        return false;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The worksheets' calculations without a window.\n\n") +
+                                     QString::fromLatin1(kUsage).trimmed());
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("show, calculate or convert"),
+                                 QStringLiteral("COMMAND ..."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    if (!parser.parse(QStringList{QStringLiteral("velorim-cli")} + arguments)) {
+        err << "velorim-cli: " << parser.errorText() << "\n" << kUsage;
+        *code = UsageError;
+    } else if (parser.isSet(help)) {
+        out << parser.helpText();
+        *code = Ok;
+    } else if (parser.isSet(version)) {
+        out << "velorim-cli " << VELORIM_VERSION << "\n";
+        *code = Ok;
+    } else {
+        err << "velorim-cli: no command given\n" << kUsage;
+        *code = UsageError;
+    }
+    return true;
+}
+
+} // namespace
+
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (int code = Ok; answerHelpOrVersion(arguments, out, err, &code))
+        return code;
     if (!arguments.isEmpty() && arguments.first() == u"plot")
         return plot(arguments, err);
     Options options;

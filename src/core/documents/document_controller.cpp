@@ -155,28 +155,35 @@ bool DocumentController::New(SheetKind kind) {
     return true;
 }
 
+void DocumentController::fileUsed(SheetKind kind, const QString& path) const {
+    if (m_fileUsed)
+        m_fileUsed(kind, path);
+}
+
 bool DocumentController::Open(SheetKind kind) {
     if (!maybeSave(kind))
         return false;
     const FileDialogResult chosen = m_dialogs.showOpen({rememberedFolder(), openFilter(kind), QString()});
-    bool loaded = false;
-    if (!chosen.path.isEmpty()) {
-        if (!hasFileType(chosen.path, kind)) {
-            m_prompter.message(QStringLiteral("The file type is not correct!"));
-        } else {
-            // The sheet changes only once the whole file has been read.
-            const SheetLoadResult read = LoadSheetFile(kind, chosen.path);
-            if (read.ok) {
-                applySheetData(sheet(kind), read.data);
-                m_documents[index(kind)] = {chosen.fileName, chosen.path, false};
-                loaded = true;
-            } else {
-                m_prompter.message(read.message);
-            }
-        }
-    }
+    const bool loaded = !chosen.path.isEmpty() && OpenPath(kind, chosen.path);
     rememberFolder(chosen);
     return loaded;
+}
+
+bool DocumentController::OpenPath(SheetKind kind, const QString& path) {
+    if (!hasFileType(path, kind)) {
+        m_prompter.message(QStringLiteral("The file type is not correct!"));
+        return false;
+    }
+    // The sheet changes only once the whole file has been read.
+    const SheetLoadResult read = LoadSheetFile(kind, path);
+    if (!read.ok) {
+        m_prompter.message(read.message);
+        return false;
+    }
+    applySheetData(sheet(kind), read.data);
+    m_documents[index(kind)] = {QFileInfo(path).fileName(), path, false};
+    fileUsed(kind, path);
+    return true;
 }
 
 bool DocumentController::SaveSheet(SheetKind kind) {
@@ -189,6 +196,7 @@ bool DocumentController::SaveSheet(SheetKind kind) {
         return false;
     }
     m_documents[index(kind)].modified = false;
+    fileUsed(kind, document.filePath);
     return true;
 }
 
@@ -210,6 +218,7 @@ bool DocumentController::SaveSheetAs(SheetKind kind) {
             // writes there and not into the file it came from.
             m_documents[index(kind)] = {QFileInfo(chosen.path).fileName(), chosen.path, false};
             saved = true;
+            fileUsed(kind, chosen.path);
         }
     }
     rememberFolder(chosen);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace velorim {
 
@@ -28,6 +29,10 @@ public:
     // so do Save and Save As when they write.
     bool New(SheetKind kind);
     bool Open(SheetKind kind);
+    // What Open does once a file is chosen: checks the type, reads the whole file,
+    // puts it in the sheet and makes it the sheet's file. False when refused or
+    // not read (the reason has been shown). It does not ask about changes.
+    bool OpenPath(SheetKind kind, const QString& path);
     bool SaveSheet(SheetKind kind);
     bool SaveSheetAs(SheetKind kind);
 
@@ -54,12 +59,17 @@ public:
     QString rememberedFolder();
     void rememberFolder(const FileDialogResult& chosen);
 
+    // Called with each file a sheet was opened from or saved to, once that worked.
+    using FileUsedHandler = std::function<void(SheetKind kind, const QString& path)>;
+    void setFileUsedHandler(FileUsedHandler handler) { m_fileUsed = std::move(handler); }
+
 private:
     struct Document {
         QString fileName;
         QString filePath;
         bool modified = false;
     };
+    void fileUsed(SheetKind kind, const QString& path) const;
     Worksheet& sheet(SheetKind kind) const { return *m_sheets[static_cast<std::size_t>(kind)]; }
 
     std::array<Worksheet*, 3> m_sheets;
@@ -68,6 +78,7 @@ private:
     SettingsStore& m_settings;
     QString m_programFolder;
     std::array<Document, 3> m_documents;
+    FileUsedHandler m_fileUsed;
 };
 
 } // namespace velorim

@@ -40,4 +40,15 @@ QString fileType(SheetKind kind) {
     return QStringLiteral("cm%1").arg(static_cast<int>(kind) + 1);
 }
 
+bool sheetKindOfFile(const QString& path, SheetKind* kind) {
+    const QString type = path.right(3).toLower();
+    for (SheetKind k : kAllSheetKinds) {
+        if (type == fileType(k)) {
+            *kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace velorim

@@ -24,4 +24,8 @@ bool kindFromName(const QString& name, SheetKind* kind);
 // "cm1", "cm2" or "cm3".
 QString fileType(SheetKind kind);
 
+// The sheet a worksheet file belongs to, told by the last three characters of its
+// name in any case; false for a name of no worksheet type.
+bool sheetKindOfFile(const QString& path, SheetKind* kind);
+
 } // namespace velorim

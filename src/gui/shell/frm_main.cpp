@@ -12,6 +12,7 @@
 #include "gui/printing/preview_zoom.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
+#include "gui/shell/recent_files_menu.h"
 #include "gui/shell/sheet_history.h"
 #include "gui/shell/shell_fonts.h"
 #include "gui/shell/worksheet_grid.h"
@@ -132,6 +133,12 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
     m_undoGroup->setActiveStack(m_histories[0]->stack());
 
     buildMenus();
+    m_recentFiles = new RecentFilesMenu(settings, prompter, this);
+    menuBar()
+        ->findChild<QMenu*>(QStringLiteral("mnuFile"))
+        ->insertMenu(findChild<QAction*>(QStringLiteral("mnuSave")), m_recentFiles);
+    connect(m_recentFiles, &RecentFilesMenu::openRequested, this, &frmMain::openPath);
+    m_documents.setFileUsedHandler([this](SheetKind, const QString& path) { m_recentFiles->add(path); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -783,6 +790,17 @@ void frmMain::mnuOpen_Click() {
     if (!commitPendingEdits())
         return;
     runDocumentStep(tr("Open"), [this](SheetKind kind) { return m_documents.Open(kind); });
+}
+
+void frmMain::openPath(SheetKind kind, const QString& path) {
+    if (!commitPendingEdits())
+        return;
+    SSTab1->setCurrentIndex(tabIndex(kind));
+    if (currentKind() != kind || !m_documents.maybeSave(kind)) {
+        updateTitle();
+        return;
+    }
+    runDocumentStep(tr("Open"), [this, &path](SheetKind shown) { return m_documents.OpenPath(shown, path); });
 }
 
 void frmMain::mnuSave_Click() {

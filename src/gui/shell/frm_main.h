@@ -30,6 +30,7 @@ namespace velorim::gui {
 
 class HelpViewer;
 class SheetHistory;
+class RecentFilesMenu;
 class WorksheetGrid;
 
 // Where Help > Content opens.
@@ -52,6 +53,10 @@ public:
     SheetKind currentKind() const;
     HelpViewer* helpViewer() const;
     SheetHistory& history(SheetKind kind) const { return *m_histories[static_cast<std::size_t>(kind)]; }
+
+    // Opens a worksheet file on the given tab as Open does once a file is chosen,
+    // and shows that tab (File > Open Recent, files named on the command line).
+    void openPath(SheetKind kind, const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -135,6 +140,7 @@ private:
     bool m_checkingBox = false;
     bool m_boxRefused = false; // a box took the focus back during this event
     QPointer<HelpViewer> m_help;
+    RecentFilesMenu* m_recentFiles = nullptr;
 };
 
 } // namespace velorim::gui

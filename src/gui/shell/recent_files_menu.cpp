@@ -1,0 +1,85 @@
+#include "gui/shell/recent_files_menu.h"
+
+#include "core/ui/prompter.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+namespace velorim::gui {
+
+namespace {
+
+// "&3 driver.cm1  (/home/me/clubs)": the access number, then the name, then where
+// it lives, so two files of the same name in two folders can be told apart.
+QString entryText(int number, const QString& path) {
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    QString folder = QDir::toNativeSeparators(info.absolutePath());
+    name.replace(u'&', QStringLiteral("&&"));
+    folder.replace(u'&', QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2  (%3)").arg(number).arg(name, folder);
+}
+
+} // namespace
+
+RecentFilesMenu::RecentFilesMenu(const SettingsStore& store, Prompter& prompter, QWidget* parent)
+    : QMenu(QStringLiteral("Open &Recent"), parent), m_files(store), m_prompter(prompter) {
+    setObjectName(QStringLiteral("mnuOpenRecent"));
+    // Whether a file still exists is looked at each time the menu opens.
+    connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::refresh);
+    refresh();
+}
+
+void RecentFilesMenu::add(const QString& path) {
+    // The list is a convenience: a settings file that cannot take it must not turn
+    // a save or an open that worked into a message about something else.
+    m_files.add(path);
+    refresh();
+}
+
+void RecentFilesMenu::refresh() {
+    // The entry being triggered may be the one that brought us here (opening a
+    // file puts it at the top): the old entries go once control is back in the
+    // event loop.
+    const QList<QAction*> old = actions();
+    for (QAction* action : old) {
+        removeAction(action);
+        action->setParent(nullptr);
+        action->deleteLater();
+    }
+    const QStringList paths = m_files.paths();
+    int number = 0;
+    for (const QString& path : paths) {
+        SheetKind kind{};
+        if (!sheetKindOfFile(path, &kind))
+            continue;
+        ++number;
+        QAction* entry = addAction(entryText(number, path));
+        entry->setObjectName(QStringLiteral("mnuRecent%1").arg(number));
+        entry->setData(path);
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        entry->setStatusTip(QDir::toNativeSeparators(path));
+        entry->setEnabled(QFileInfo(path).isFile());
+        connect(entry, &QAction::triggered, this, [this, kind, path] { Q_EMIT openRequested(kind, path); });
+    }
+    if (number == 0) {
+        QAction* none = addAction(QStringLiteral("No Recent Files"));
+        none->setObjectName(QStringLiteral("mnuRecentNone"));
+        none->setEnabled(false);
+    }
+    addSeparator();
+    QAction* clearAction = addAction(QStringLiteral("&Clear Menu"));
+    clearAction->setObjectName(QStringLiteral("mnuClearRecent"));
+    clearAction->setEnabled(number > 0);
+    connect(clearAction, &QAction::triggered, this, &RecentFilesMenu::clearMenu);
+}
+
+void RecentFilesMenu::clearMenu() {
+    const SettingsResult cleared = m_files.clear();
+    if (!cleared.ok)
+        m_prompter.message(cleared.message);
+    refresh();
+}
+
+} // namespace velorim::gui

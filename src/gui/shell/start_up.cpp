@@ -1,0 +1,65 @@
+#include "gui/shell/start_up.h"
+
+#include "core/model/sheet_kind.h"
+#include "gui/shell/frm_main.h"
+#include "gui/shell/frm_splash.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstring>
+
+namespace velorim::gui {
+
+bool asksForTextOnly(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "--") == 0)
+            return false; // file names follow, whatever they look like
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argument, option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+void describeCommandLine(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("MOI matching for golf club builders.\n"
+                                                    "Each worksheet file opens on the tab of its kind:\n"
+                                                    "  .cm1  Assembled Club MOI\n"
+                                                    "  .cm2  MOI Matching by Length\n"
+                                                    "  .cm3  Component MOI Matching"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Worksheet files to open."),
+                                 QStringLiteral("[FILE...]"));
+}
+
+void openFiles(frmMain& window, const QStringList& files) {
+    for (const QString& file : files) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        SheetKind kind{};
+        if (!sheetKindOfFile(path, &kind))
+            kind = window.currentKind(); // refused there with Open's own message
+        window.openPath(kind, path);
+    }
+}
+
+frmSplash* showSplashThenMainWindow(frmMain& window, const QStringList& files) {
+    auto* splash = new frmSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &frmSplash::splashClosed, &window, [&window, files] {
+        // Shown first: loading the window sets every sheet to one empty row. The
+        // files open once the splash has gone, so their messages stand over the
+        // main window.
+        window.show();
+        if (!files.isEmpty())
+            QTimer::singleShot(0, &window, [&window, files] { openFiles(window, files); });
+    });
+    splash->show();
+    return splash;
+}
+
+} // namespace velorim::gui

@@ -1,0 +1,199 @@
+// Worksheet files named on the command line: each opens on the tab of its kind
+// once the splash has closed, with Open's messages for a wrong or broken file.
+#include "core/documents/sheet_file.h"
+#include "core/settings/settings_store.h"
+#include "gui/shell/frm_main.h"
+#include "gui/shell/frm_splash.h"
+#include "gui/shell/start_up.h"
+#include "support/fake_file_dialogs.h"
+#include "support/fake_prompter.h"
+#include "support/qt_printers.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velorim;
+using namespace velorim::test;
+
+namespace {
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        settings = std::make_unique<SettingsStore>(folder.filePath(QStringLiteral("settings")));
+        window = std::make_unique<gui::frmMain>(prompter, dialogs, *settings, folder.path());
+    }
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+    // A worksheet file of the kind whose first club is named `clubNo`.
+    void makeFile(SheetKind kind, const QString& name, const QString& clubNo) {
+        Worksheet source(kind);
+        source.setCellText(1, 1, clubNo);
+        source.setHeaderField(HeaderField::ClubSet, QStringLiteral("Set ") + clubNo);
+        ASSERT_TRUE(WriteSheetFile(source, file(name)).ok);
+    }
+    void makeBytes(const QString& name, const QByteArray& bytes) {
+        QFile out(file(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    void showWindow() {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    int currentTab() const {
+        return window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex();
+    }
+    QString firstClub(SheetKind kind) const { return window->sheet(kind).cellText(1, 1); }
+
+    QTemporaryDir folder;
+    FakePrompter prompter;
+    FakeFileDialogs dialogs;
+    std::unique_ptr<SettingsStore> settings;
+    // The title as shown: "[*]" is "*" while the sheet in view has unsaved changes.
+    QString title() const {
+        QString text = window->windowTitle();
+        return text.replace(QStringLiteral("[*]"),
+                            window->isWindowModified() ? QStringLiteral("*") : QString());
+    }
+
+    std::unique_ptr<gui::frmMain> window;
+};
+
+} // namespace
+
+TEST_F(StartUpTest, EachFileOpensOnTheTabOfItsKind) {
+    makeFile(SheetKind::AssembledClubMoi, QStringLiteral("weight.cm1"), QStringLiteral("1"));
+    makeFile(SheetKind::ComponentMoiMatching, QStringLiteral("parts.CM3"), QStringLiteral("3"));
+    makeFile(SheetKind::MoiMatchingByLength, QStringLiteral("length.cm2"), QStringLiteral("2"));
+    showWindow();
+
+    gui::openFiles(*window, {file("weight.cm1"), file("parts.CM3"), file("length.cm2")});
+
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u'|').toStdString();
+    EXPECT_EQ(firstClub(SheetKind::AssembledClubMoi), "1");
+    EXPECT_EQ(firstClub(SheetKind::MoiMatchingByLength), "2");
+    EXPECT_EQ(firstClub(SheetKind::ComponentMoiMatching), "3");
+    EXPECT_EQ(window->documents().filePath(SheetKind::ComponentMoiMatching), file("parts.CM3"));
+    // The last file named is the one in view.
+    EXPECT_EQ(currentTab(), 1);
+    EXPECT_EQ(title(), "Velorim - length.cm2");
+    window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    EXPECT_EQ(title(), "Velorim - weight.cm1");
+}
+
+TEST_F(StartUpTest, ASecondFileOfAKindReplacesTheFirst) {
+    makeFile(SheetKind::AssembledClubMoi, QStringLiteral("first.cm1"), QStringLiteral("1"));
+    makeFile(SheetKind::AssembledClubMoi, QStringLiteral("second.cm1"), QStringLiteral("9"));
+    showWindow();
+    gui::openFiles(*window, {file("first.cm1"), file("second.cm1")});
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(firstClub(SheetKind::AssembledClubMoi), "9");
+    EXPECT_EQ(window->documents().fileName(SheetKind::AssembledClubMoi), "second.cm1");
+    EXPECT_EQ(title(), "Velorim - second.cm1");
+}
+
+TEST_F(StartUpTest, WrongAndBrokenFilesAreRefusedWithOpensMessages) {
+    makeFile(SheetKind::MoiMatchingByLength, QStringLiteral("good.cm2"), QStringLiteral("2"));
+    makeBytes(QStringLiteral("notes.txt"), "not a sheet");
+    makeBytes(QStringLiteral("broken.cm3"), QByteArray(5, '\x01'));
+    showWindow();
+    const SheetData componentBefore = window->sheet(SheetKind::ComponentMoiMatching).data();
+    const SheetData assembledBefore = window->sheet(SheetKind::AssembledClubMoi).data();
+
+    gui::openFiles(*window, {file("notes.txt"), file("broken.cm3"), file("missing.cm1"), file("good.cm2")});
+
+    EXPECT_EQ(prompter.messages,
+              (QStringList{"The file type is not correct!", "File Type not Supported", "File not found!"}));
+    EXPECT_EQ(window->sheet(SheetKind::ComponentMoiMatching).data(), componentBefore);
+    EXPECT_EQ(window->sheet(SheetKind::AssembledClubMoi).data(), assembledBefore);
+    EXPECT_EQ(window->documents().fileName(SheetKind::ComponentMoiMatching), QString());
+    EXPECT_EQ(window->documents().fileName(SheetKind::AssembledClubMoi), QString());
+    // The files after a refused one still open.
+    EXPECT_EQ(firstClub(SheetKind::MoiMatchingByLength), "2");
+    EXPECT_EQ(title(), "Velorim - good.cm2");
+    EXPECT_FALSE(QFile::exists(file("missing.cm1")));
+}
+
+TEST_F(StartUpTest, RelativeNamesAreTakenFromTheWorkingFolder) {
+    makeFile(SheetKind::ComponentMoiMatching, QStringLiteral("here.cm3"), QStringLiteral("3"));
+    showWindow();
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    gui::openFiles(*window, {QStringLiteral("here.cm3")});
+    QDir::setCurrent(saved);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(firstClub(SheetKind::ComponentMoiMatching), "3");
+    EXPECT_EQ(window->documents().filePath(SheetKind::ComponentMoiMatching), file("here.cm3"));
+}
+
+TEST_F(StartUpTest, TheSplashShowsFirstAndTheFilesOpenOnceItCloses) {
+    makeFile(SheetKind::MoiMatchingByLength, QStringLiteral("length.cm2"), QStringLiteral("2"));
+    makeBytes(QStringLiteral("broken.cm1"), "x");
+    QPointer<gui::frmSplash> splash =
+        gui::showSplashThenMainWindow(*window, {file("broken.cm1"), file("length.cm2")});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash.data()));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(firstClub(SheetKind::MoiMatchingByLength), "");
+
+    QTest::keyClick(splash.data(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title() == "Velorim - length.cm2"; }, 5000));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->blFormLoaded);
+    EXPECT_EQ(firstClub(SheetKind::MoiMatchingByLength), "2");
+    EXPECT_EQ(window->sheet(SheetKind::MoiMatchingByLength).headerField(HeaderField::ClubSet), "Set 2");
+    EXPECT_EQ(currentTab(), 1);
+    EXPECT_EQ(prompter.messages, QStringList{"File Type not Supported"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 5000));
+}
+
+TEST_F(StartUpTest, WithoutFilesTheWindowStartsAsUsual) {
+    QPointer<gui::frmSplash> splash = gui::showSplashThenMainWindow(*window, {});
+    QTest::keyClick(splash.data(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(currentTab(), 0);
+    EXPECT_EQ(title(), "Velorim");
+    EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoWindow) {
+    struct Case {
+        QList<const char*> arguments;
+        bool textOnly;
+    };
+    const Case cases[] = {
+        {{"velorim", "--help"}, true},
+        {{"velorim", "-h"}, true},
+        {{"velorim", "a.cm1", "--version"}, true},
+        {{"velorim", "-v"}, true},
+        {{"velorim", "--help-all"}, true},
+        {{"velorim"}, false},
+        {{"velorim", "a.cm1", "b.cm2"}, false},
+        {{"velorim", "--", "--help"}, false}, // a file of that name
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(gui::asksForTextOnly(static_cast<int>(c.arguments.size()), c.arguments.data()), c.textOnly)
+            << c.arguments.back();
+    }
+}
+
+TEST(CommandLine, FilesAreThePositionalArguments) {
+    QCommandLineParser parser;
+    gui::describeCommandLine(parser);
+    ASSERT_TRUE(parser.parse({"velorim", "a.cm1", "--", "-odd.cm2"}));
+    EXPECT_EQ(parser.positionalArguments(), (QStringList{"a.cm1", "-odd.cm2"}));
+    EXPECT_FALSE(parser.parse({"velorim", "--frobnicate"}));
+    EXPECT_TRUE(parser.helpText().contains("[FILE...]"));
+    EXPECT_TRUE(parser.helpText().contains(".cm2  MOI Matching by Length"));
+}
