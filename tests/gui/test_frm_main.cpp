@@ -2,7 +2,7 @@
 // calculations of each tab, the headless boxes, document commands and title.
 #include "main_window_fixture.h"
 
-#include "gui/printing/preview_zoom.h"
+#include "core/printing/preview_zoom.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/message_box_prompter.h"
 #include "support/sheet_fill.h"

@@ -6,7 +6,7 @@
 #include "core/calc/weight_matching.h"
 #include "core/model/number_text.h"
 #include "core/model/twips.h"
-#include "gui/printing/preview_zoom.h"
+#include "core/printing/preview_zoom.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/shell_fonts.h"
