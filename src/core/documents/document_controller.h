@@ -33,6 +33,11 @@ public:
     // "Velorim", or "Velorim - " and the sheet's file name.
     QString windowTitle(SheetKind kind) const;
 
+    // The folder the file dialogs start in, and remembering the one a dialog ended in,
+    // for the program's other file dialogs.
+    QString dialogFolder() { return rememberedFolder(); }
+    void rememberDialogFolder(const QString& folder) { rememberFolder(folder); }
+
 private:
     struct Document {
         QString fileName;

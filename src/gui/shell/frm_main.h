@@ -4,14 +4,17 @@
 
 #include "core/documents/document_controller.h"
 #include "core/model/worksheet.h"
+#include "core/printing/sheet_print_settings.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QComboBox;
+class QPrinter;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -28,6 +31,8 @@ namespace velorim::gui {
 
 class HelpViewer;
 class WorksheetGrid;
+class frmSpreadPreview;
+struct SheetPrintJob;
 
 // Where Help > Content opens.
 inline constexpr const char* kHelpHomeUrl = "qrc:/help/Q583916.html";
@@ -48,6 +53,14 @@ public:
     DocumentController& documents() { return m_documents; }
     SheetKind currentKind() const;
     HelpViewer* helpViewer() const;
+
+    // Each sheet's print settings, kept for the run; the printer the prints go to.
+    SheetPrintSettings& printSettings(SheetKind kind) {
+        return m_printSettings[static_cast<std::size_t>(kind)];
+    }
+    QPrinter& printer() { return *m_printer; }
+    // Runs over the open print preview (tests script the modal window with it).
+    std::function<void(frmSpreadPreview&)> onPreviewOpened;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +85,8 @@ private:
     void placePage(SheetKind kind);
     QPushButton* addButton(SheetKind kind, const char* name, const QString& caption);
     void refreshHeader(SheetKind kind);
+    // The current sheet's print job, its header built afresh.
+    SheetPrintJob printJob(SheetKind kind);
 
     void Form_Load();
     void SSTab1_Click();
@@ -84,6 +99,8 @@ private:
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuSaveAs_Click();
+    void mnuPrint_Click();
+    void mnuExportPdf_Click();
     void mnuExit_Click();
     void mnuContent_Click();
     void mnuAbout_Click();
@@ -95,8 +112,11 @@ private:
     void headlessBoxFocusOut(QLineEdit* box, Qt::FocusReason reason);
 
     Prompter& m_prompter;
+    FileDialogs& m_dialogs;
     std::array<std::unique_ptr<Worksheet>, 3> m_sheets;
     DocumentController m_documents;
+    std::array<SheetPrintSettings, 3> m_printSettings;
+    std::unique_ptr<QPrinter> m_printer;
 
     QTabWidget* SSTab1 = nullptr;
     std::array<Page, 3> m_pages;
