@@ -123,6 +123,17 @@ TEST_F(ResourcesTest, PicturesLoadAtTheirSizes) {
         {":/resources/pointer.png", 32, 32},  // the splash window's mouse pointer
         {":/resources/velorim.png", 64, 64},  // the application icon
         {":/resources/velorim-256.png", 256, 256},
+        // The print preview's toolbar pictures and the page setup's orientation pictures.
+        {":/resources/preview-left.png", 16, 16},
+        {":/resources/preview-right.png", 16, 16},
+        {":/resources/preview-left-grey.png", 16, 16},
+        {":/resources/preview-right-grey.png", 16, 16},
+        {":/resources/preview-zoom.png", 15, 17},
+        {":/resources/preview-setup.png", 16, 16},
+        {":/resources/preview-close.png", 16, 16},
+        {":/resources/preview-print.png", 16, 16},
+        {":/resources/orientation-portrait.png", 27, 32},
+        {":/resources/orientation-landscape.png", 33, 26},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

@@ -42,6 +42,8 @@ QFont twipsFont(const QString& face, double points, bool bold = false) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 20))));
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: "stiff" must stay five letters for whoever searches or copies the PDF.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
