@@ -258,6 +258,23 @@ TEST_F(PrintDlgTest, WithoutAPrinterPrintOffersAPdfFile) {
     EXPECT_TRUE(pdfText(path).contains("Page 1 of 1"));
 }
 
+TEST_F(PrintDlgTest, PrinterSetupChoosesThePaperThePreviewThenShows) {
+    auto preview = openPreview();
+    auto dialog = openDialog(*preview);
+    job.choosePrinter = [](QPrinter& chosen, QWidget*) {
+        chosen.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    EXPECT_EQ(preview->previewArea()->paper().id(), QPageSize::A4);
+    EXPECT_NEAR(preview->previewArea()->layout().pageSize().width(), 8.27 * 1440, 2);
+    // Cancelling the printer choice changes nothing.
+    job.choosePrinter = [](QPrinter&, QWidget*) { return false; };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    EXPECT_EQ(preview->previewArea()->paper().id(), QPageSize::A4);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
 class PageSetupTest : public PrintJobTest {
 protected:
     std::unique_ptr<frmPagesetup> openSetup(frmSpreadPreview& preview) {

@@ -218,12 +218,18 @@ void PrintDlg::cmdSetup_Click() {
 
 void PrintDlg::cmdPrinterSetup_Click() {
     SheetPrintJob& job = m_preview.job();
+    bool chosen = false;
     if (job.choosePrinter) {
-        job.choosePrinter(job.printer, this);
-        return;
+        chosen = job.choosePrinter(job.printer, this);
+    } else {
+        QPrintDialog dialog(&job.printer, this);
+        chosen = dialog.exec() == QDialog::Accepted;
     }
-    QPrintDialog dialog(&job.printer, this);
-    dialog.exec();
+    // The preview shows the pages on the paper of the printer they will go to.
+    if (chosen) {
+        m_preview.previewArea()->setPaper(job.printer.pageLayout().pageSize());
+        m_preview.UpdatePageCount();
+    }
 }
 
 } // namespace velorim::gui

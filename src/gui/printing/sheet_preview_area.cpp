@@ -46,6 +46,11 @@ void SheetPreviewArea::relayout() {
         Q_EMIT currentPageChanged(m_currentPage);
 }
 
+void SheetPreviewArea::setPaper(const QPageSize& paper) {
+    m_paper = paper;
+    relayout();
+}
+
 void SheetPreviewArea::setCurrentPage(int page) {
     page = std::clamp(page, 1, std::max(1, pageCount()));
     if (page == m_currentPage)

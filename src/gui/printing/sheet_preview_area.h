@@ -25,6 +25,8 @@ public:
     const Worksheet& sheet() const { return m_sheet; }
     const SheetPrintSettings& settings() const { return m_settings; }
     const QPageSize& paper() const { return m_paper; }
+    // Another printer or paper: the pages are laid out anew on it.
+    void setPaper(const QPageSize& paper);
     const QString& fontFace() const { return m_fontFace; }
     const render::SheetPrintLayout& layout() const { return *m_layout; }
     // The layout these settings would give, to try settings before taking them.

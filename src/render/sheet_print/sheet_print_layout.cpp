@@ -453,7 +453,11 @@ QList<int> pagesToPrint(const SheetPrintLayout& layout, const SheetPrintSettings
 
 bool printSheetPages(const SheetPrintLayout& layout, const QList<int>& pages, QPagedPaintDevice& device,
                      QString* error) {
-    if (!device.setPageLayout(layout.pageLayout())) {
+    // A printer may refuse margins below its own; the pages are painted on the whole
+    // paper anyway, inside the sheet's margins.
+    if (!device.setPageLayout(layout.pageLayout()) &&
+        (!device.setPageSize(layout.pageLayout().pageSize()) ||
+         !device.setPageOrientation(layout.pageLayout().orientation()))) {
         *error = QStringLiteral("The printer does not take this paper and orientation.");
         return false;
     }
