@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velorim::gui {
@@ -74,7 +75,11 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(QString::fromLatin1(boxes[i].label), margins);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(twipsRect(boxes[i].labelLeft, boxes[i].labelTop, 555, 255));
+        // Right-aligned against its box; wide enough for the platform's font.
+        const QRect place = twipsRect(boxes[i].labelLeft, boxes[i].labelTop, 555, 255);
+        const int right = px(boxes[i].left) - 4;
+        const int width = std::max(place.width(), label->sizeHint().width());
+        label->setGeometry(right - width, px(boxes[i].top), width, px(255));
         auto* box = new QLineEdit(margins);
         box->setObjectName(QStringLiteral("pagemargin"));
         box->setProperty("index", i);
