@@ -305,14 +305,14 @@ void SheetPrintLayout::paintHeader(QPainter& painter, double top) const {
         double width = 0;
         for (const HeaderRun& run : line.runs)
             width += QFontMetricsF(runFont(run, m_cellFont)).horizontalAdvance(run.text);
-        double x = line.centred ? room.left() + (room.width() - width) / 2 : room.left();
+        // A line wider than the page starts at the left margin, centred or not.
+        double x = line.centred ? room.left() + std::max(0.0, (room.width() - width) / 2) : room.left();
         for (const HeaderRun& run : line.runs) {
             const QFont font = runFont(run, m_cellFont);
             const QFontMetricsF metrics(font);
             painter.setFont(font);
             // Runs of one line share its baseline.
-            painter.drawText(QPointF(x, y + height - metrics.descent() - (metrics.leading() > 0 ? 0 : 0)),
-                             run.text);
+            painter.drawText(QPointF(x, y + height - metrics.descent()), run.text);
             x += metrics.horizontalAdvance(run.text);
         }
         y += height;
