@@ -354,3 +354,28 @@ TEST_F(SheetPrintLayoutTest, AFailedPdfWriteLeavesTheOldFile) {
         render::writeSheetPdf(layout, {1}, folder.filePath(QStringLiteral("no/such/dir/x.pdf")), &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST_F(SheetPrintLayoutTest, EachOfTheSevenOptionsChangesThePrintedPage) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    sheet.selectSetRows(kMaxSetRows);
+    for (int col = 1; col <= sheet.columnCount(); ++col)
+        sheet.setCellText(col, 12, QString()); // an empty last row for Data Cells Only
+    const SheetPrintSettings all = settingsFor(sheet);
+    const QImage reference = layoutOf(sheet, all).pageImage(1, 600);
+    bool SheetPrintSettings::*options[] = {
+        &SheetPrintSettings::printColumnHeaders, &SheetPrintSettings::printRowHeaders,
+        &SheetPrintSettings::printGridLines,     &SheetPrintSettings::printBorder,
+        &SheetPrintSettings::printDataCellsOnly, &SheetPrintSettings::printColor,
+        &SheetPrintSettings::printShadows,
+    };
+    for (std::size_t i = 0; i < std::size(options); ++i) {
+        SheetPrintSettings off = all;
+        off.*options[i] = false;
+        EXPECT_NE(layoutOf(sheet, off).pageImage(1, 600), reference) << "option " << i;
+    }
+    SheetPrintSettings dataOnly = all;
+    EXPECT_EQ(layoutOf(sheet, dataOnly).pageRows(1).size(), 11);
+    dataOnly.printDataCellsOnly = false;
+    EXPECT_EQ(layoutOf(sheet, dataOnly).pageRows(1).size(), 12);
+}
