@@ -7,11 +7,15 @@
 #include "core/documents/sheet_json.h"
 #include "core/io/file_io.h"
 #include "core/model/columns.h"
+#include "core/model/twips.h"
 #include "core/plot/plot_series.h"
+#include "core/printing/print_header.h"
 #include "core/ui/recording_prompter.h"
 #include "render/chart/chart_painter.h"
 #include "render/chart/chart_surface.h"
 #include "render/chart/plot_page.h"
+#include "render/sheet_print/sheet_print_layout.h"
+#include "render/ui_font.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -22,6 +26,8 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <array>
+#include <cmath>
 #include <memory>
 
 namespace velorim::cli {
@@ -33,6 +39,9 @@ const char* const kUsage = "usage: velorim-cli show SHEET [--format json|csv|tex
                            "       velorim-cli convert IN OUT\n"
                            "       velorim-cli plot SHEET OUT [--series LIST] [--lines] [--values]\n"
                            "                       [--title TEXT] [--paper letter|a4]\n"
+                           "       velorim-cli print SHEET OUT.pdf [--calculate] [--landscape|--portrait]\n"
+                           "                   [--margins L,R,T,B] [--pages FROM-TO] [--paper letter|a4]\n"
+                           "       velorim-cli --help | --version\n"
                            "\n"
                            "SHEET, IN and OUT are worksheet files (.cm1 assembled clubs, .cm2 matching by\n"
                            "length, .cm3 components) or JSON sheets (.json).\n"
@@ -46,6 +55,10 @@ const char* const kUsage = "usage: velorim-cli show SHEET [--format json|csv|tex
                            "             them. OUT .png is the chart as on screen, OUT .pdf the printed\n"
                            "             landscape page titled TEXT (default: the tab caption and\n"
                            "             SHEET's file name) on Letter or A4 paper (default: the locale's)\n"
+                           "  print      writes the sheet's printed pages as a PDF file, as the print\n"
+                           "             preview shows them; --calculate runs Calculate first,\n"
+                           "             --margins are in inches (0.00 to 9.99, default 0.5 each),\n"
+                           "             --pages prints a span of pages, --paper is letter (default) or a4\n"
                            "  --format   json, csv or text (the default)\n";
 
 enum class Format { Text, Json, Csv };
@@ -443,6 +456,162 @@ int plot(const QStringList& arguments, QTextStream& err) {
     return Ok;
 }
 
+struct PrintOptions {
+    QString sheetPath;
+    QString outputPath;
+    bool calculate = false;
+    PageOrientation orientation = PageOrientation::Portrait;
+    std::array<int, 4> margins{kDefaultMarginTwips, kDefaultMarginTwips, kDefaultMarginTwips,
+                               kDefaultMarginTwips}; // left, right, top, bottom
+    bool pageSpan = false;
+    int firstPage = 1;
+    int lastPage = 1;
+    QPageSize paper{QPageSize::Letter};
+};
+
+// "0.5,0.5,1,1": four margins in inches, each from 0 to 9.99 as the page setup takes them.
+bool parseMargins(const QString& text, std::array<int, 4>* margins) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const double inches = parts[i].trimmed().toDouble(&ok);
+        if (!ok || inches < 0 || inches > 9.99)
+            return false;
+        (*margins)[static_cast<std::size_t>(i)] = static_cast<int>(std::lround(inches * kTwipsPerInch));
+    }
+    return true;
+}
+
+bool parsePageSpan(const QString& text, int* from, int* to) {
+    static const QRegularExpression span(QStringLiteral("^\\s*(\\d{1,5})\\s*-\\s*(\\d{1,5})\\s*$"));
+    const QRegularExpressionMatch match = span.match(text);
+    if (!match.hasMatch())
+        return false;
+    *from = match.captured(1).toInt();
+    *to = match.captured(2).toInt();
+    return *from >= 1 && *to >= 1;
+}
+
+bool parsePrintOptions(const QStringList& arguments, PrintOptions* options, QString* problem) {
+    QStringList files;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        // Options with a value take it after a blank or after "=".
+        auto value = [&](const QString& name, QString* text) {
+            if (argument == name) {
+                if (++i == arguments.size())
+                    return false;
+                *text = arguments[i];
+                return true;
+            }
+            *text = argument.mid(name.size() + 1);
+            return true;
+        };
+        auto isOption = [&](const char* name) {
+            const QString n = QString::fromLatin1(name);
+            return argument == n || argument.startsWith(n + u'=');
+        };
+        QString text;
+        if (argument == u"--calculate") {
+            options->calculate = true;
+        } else if (argument == u"--landscape") {
+            options->orientation = PageOrientation::Landscape;
+        } else if (argument == u"--portrait") {
+            options->orientation = PageOrientation::Portrait;
+        } else if (isOption("--margins")) {
+            if (!value(QStringLiteral("--margins"), &text) || !parseMargins(text, &options->margins)) {
+                *problem = QStringLiteral("--margins needs four inches from 0 to 9.99, as L,R,T,B");
+                return false;
+            }
+        } else if (isOption("--pages")) {
+            if (!value(QStringLiteral("--pages"), &text) ||
+                !parsePageSpan(text, &options->firstPage, &options->lastPage)) {
+                *problem = QStringLiteral("--pages needs FROM-TO, two page numbers from 1");
+                return false;
+            }
+            options->pageSpan = true;
+        } else if (isOption("--paper")) {
+            if (!value(QStringLiteral("--paper"), &text) || !render::paperFromName(text, &options->paper)) {
+                *problem = QStringLiteral("--paper needs letter or a4");
+                return false;
+            }
+        } else if (argument.startsWith(u"-") && argument != u"-") {
+            *problem = QStringLiteral("unknown option '%1'").arg(argument);
+            return false;
+        } else {
+            files.append(argument);
+        }
+    }
+    if (files.size() != 2) {
+        *problem = QStringLiteral("print takes a sheet and an output PDF file");
+        return false;
+    }
+    options->sheetPath = files[0];
+    options->outputPath = files[1];
+    return true;
+}
+
+int runPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    PrintOptions options;
+    QString problem;
+    if (!parsePrintOptions(arguments, &options, &problem)) {
+        err << "velorim-cli: " << problem << "\n" << kUsage;
+        return UsageError;
+    }
+    QString error;
+    std::unique_ptr<Worksheet> sheet = loadSheet(options.sheetPath, &error);
+    if (!sheet) {
+        err << "velorim-cli: " << error << "\n";
+        return InputError;
+    }
+    RecordingPrompter prompter;
+    if (options.calculate)
+        calculate(*sheet, false, prompter);
+    for (const QString& message : std::as_const(prompter.messages))
+        err << "velorim-cli: " << QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+            << "\n";
+
+    // The title names the file when the sheet is a worksheet file, as the program's does.
+    SheetKind fileKind{};
+    const QString fileName =
+        worksheetFileKind(options.sheetPath, &fileKind) ? QFileInfo(options.sheetPath).fileName() : QString();
+    const QString face = render::defaultUiFont().family();
+    SheetPrintSettings settings;
+    setSheetPrintHeader(settings, *sheet, fileName, face);
+    settings.orientation = options.orientation;
+    settings.marginLeft = options.margins[0];
+    settings.marginRight = options.margins[1];
+    settings.marginTop = options.margins[2];
+    settings.marginBottom = options.margins[3];
+    if (options.pageSpan) {
+        settings.rangeKind = PrintRangeKind::Pages;
+        settings.firstPage = static_cast<std::int16_t>(std::min(options.firstPage, 32767));
+        settings.lastPage = static_cast<std::int16_t>(std::min(options.lastPage, 32767));
+    }
+    const render::SheetPrintLayout layout(*sheet, settings, options.paper, face);
+    if (!layout.roomProblem().isEmpty()) {
+        err << "velorim-cli: " << layout.roomProblem() << "\n";
+        return InputError;
+    }
+    const QList<int> pages = render::pagesToPrint(layout, settings, &error);
+    if (pages.isEmpty()) {
+        err << "velorim-cli: " << error << "\n";
+        return InputError;
+    }
+    if (!render::writeSheetPdf(layout, pages, options.outputPath, &error)) {
+        err << "velorim-cli: " << error << "\n";
+        return InputError;
+    }
+    out << QStringLiteral("%1: pages %2 to %3 of %4\n")
+               .arg(options.outputPath)
+               .arg(pages.first())
+               .arg(pages.last())
+               .arg(layout.pageCount());
+    return Ok;
+}
+
 } // namespace
 
 namespace {
@@ -455,7 +624,8 @@ bool answerHelpOrVersion(const QStringList& arguments, QTextStream& out, QTextSt
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The worksheets' calculations without a window.\n\n") +
                                      QString::fromLatin1(kUsage).trimmed());
-    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("show, calculate or convert"),
+    parser.addPositionalArgument(QStringLiteral("COMMAND"),
+                                 QStringLiteral("show, calculate, convert, plot or print"),
                                  QStringLiteral("COMMAND ..."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -482,6 +652,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return code;
     if (!arguments.isEmpty() && arguments.first() == u"plot")
         return plot(arguments, err);
+    if (!arguments.isEmpty() && arguments.first() == u"print")
+        return runPrint(arguments, out, err);
     Options options;
     QString problem;
     if (!parseOptions(arguments, &options, &problem)) {

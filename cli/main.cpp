@@ -1,4 +1,4 @@
-// velorim-cli: the worksheets' calculations and charts without a window.
+// velorim-cli: the worksheets' calculations, charts and printouts without a window.
 #include "cli.h"
 #include "core/io/file_io.h"
 

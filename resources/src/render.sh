@@ -9,3 +9,10 @@ render product 300 88 product.png
 render pointer 32 32 pointer.png
 render velorim 64 64 velorim.png
 render velorim 256 256 velorim-256.png
+for picture in preview-left preview-right preview-left-grey preview-right-grey preview-setup preview-close \
+               preview-print; do
+    render "$picture" 16 16 "$picture.png"
+done
+render preview-zoom 15 17 preview-zoom.png
+render orientation-portrait 27 32 orientation-portrait.png
+render orientation-landscape 33 26 orientation-landscape.png

@@ -2,7 +2,7 @@
 // calculations of each tab, the headless boxes, document commands and title.
 #include "main_window_fixture.h"
 
-#include "gui/printing/preview_zoom.h"
+#include "core/printing/preview_zoom.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/message_box_prompter.h"
 #include "support/sheet_fill.h"
@@ -95,7 +95,8 @@ TEST_F(FrmMainTest, ControlsCarryTheirNamesAndCaptions) {
         {"mnuOpen", "&Open", true},
         {"mnuSave", "&Save", true},
         {"mnuSaveAs", "&Save As", true},
-        {"mnuPrint", "&Print Preview", false},
+        {"mnuPrint", "&Print Preview", true},
+        {"mnuExportPdf", "&Export PDF...", true},
         {"mnuExit", "E&xit", true},
         {"mnuContent", "&Content", true},
         {"mnuAbout", "&About", true},

@@ -118,11 +118,23 @@ TEST_F(ResourcesTest, PicturesLoadAtTheirSizes) {
         const char* path;
         int width;
         int height;
+        bool transparent = true; // the toolbar pictures stand on the strip's own grey
     } cases[] = {
         {":/resources/product.png", 300, 88}, // the splash picture box, 4500 x 1320 twips
         {":/resources/pointer.png", 32, 32},  // the splash window's mouse pointer
         {":/resources/velorim.png", 64, 64},  // the application icon
         {":/resources/velorim-256.png", 256, 256},
+        // The print preview's toolbar pictures and the page setup's orientation pictures.
+        {":/resources/preview-left.png", 16, 16, false},
+        {":/resources/preview-right.png", 16, 16, false},
+        {":/resources/preview-left-grey.png", 16, 16, false},
+        {":/resources/preview-right-grey.png", 16, 16, false},
+        {":/resources/preview-zoom.png", 15, 17, false},
+        {":/resources/preview-setup.png", 16, 16, false},
+        {":/resources/preview-close.png", 16, 16, false},
+        {":/resources/preview-print.png", 16, 16, false},
+        {":/resources/orientation-portrait.png", 27, 32},
+        {":/resources/orientation-landscape.png", 33, 26},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -130,7 +142,7 @@ TEST_F(ResourcesTest, PicturesLoadAtTheirSizes) {
         ASSERT_FALSE(pixmap.isNull());
         EXPECT_EQ(pixmap.width(), c.width);
         EXPECT_EQ(pixmap.height(), c.height);
-        EXPECT_TRUE(pixmap.hasAlphaChannel());
+        EXPECT_EQ(pixmap.hasAlphaChannel(), c.transparent);
     }
 }
 

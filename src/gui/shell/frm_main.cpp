@@ -6,10 +6,13 @@
 #include "core/calc/weight_matching.h"
 #include "core/model/number_text.h"
 #include "core/model/twips.h"
+#include "core/printing/preview_zoom.h"
+#include "core/printing/print_header.h"
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
 #include "gui/plot/frm_plot.h"
-#include "gui/printing/preview_zoom.h"
+#include "gui/printing/frm_spread_preview.h"
+#include "gui/printing/sheet_print_job.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/recent_files_menu.h"
@@ -30,6 +33,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -112,7 +116,8 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
                                    std::make_unique<Worksheet>(SheetKind::MoiMatchingByLength),
                                    std::make_unique<Worksheet>(SheetKind::ComponentMoiMatching)},
       m_documents({m_sheets[0].get(), m_sheets[1].get(), m_sheets[2].get()}, dialogs, prompter, settings,
-                  programFolder) {
+                  programFolder),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Velorim"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -231,10 +236,9 @@ void frmMain::buildMenus() {
         ->setShortcut(QKeySequence::Save);
     addItem(file, "mnuSaveAs", QStringLiteral("&Save As"), &frmMain::mnuSaveAs_Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    // The worksheet print preview comes with the printing windows.
-    QAction* print = file->addAction(QStringLiteral("&Print Preview"));
-    print->setObjectName(QStringLiteral("mnuPrint"));
-    print->setEnabled(false);
+    addItem(file, "mnuPrint", QStringLiteral("&Print Preview"), &frmMain::mnuPrint_Click)
+        ->setShortcut(QKeySequence::Print);
+    addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF..."), &frmMain::mnuExportPdf_Click);
     file->addSeparator();
     addItem(file, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
 
@@ -817,6 +821,57 @@ void frmMain::mnuSaveAs_Click() {
     if (m_documents.SaveSheetAs(currentKind()))
         history(currentKind()).markSaved();
     updateTitle();
+}
+
+SheetPrintJob frmMain::printJob(SheetKind kind) {
+    const Page& page = m_pages[at(kind)];
+    Worksheet& sheet = *m_sheets[at(kind)];
+    SheetPrintSettings& settings = m_printSettings[at(kind)];
+    const QString face = page.grid->font().family();
+    setSheetPrintHeader(settings, sheet, m_documents.fileName(kind), face);
+
+    // The selected block, or the current cell when nothing is selected.
+    PrintBlock block;
+    const QModelIndexList selected = page.grid->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty()) {
+        block = {selected.first().column() + 1, selected.first().column() + 1, selected.first().row() + 1,
+                 selected.first().row() + 1};
+        for (const QModelIndex& index : selected) {
+            block.firstColumn = std::min(block.firstColumn, index.column() + 1);
+            block.lastColumn = std::max(block.lastColumn, index.column() + 1);
+            block.firstRow = std::min(block.firstRow, index.row() + 1);
+            block.lastRow = std::max(block.lastRow, index.row() + 1);
+        }
+    } else if (const QModelIndex current = page.grid->currentIndex(); current.isValid()) {
+        block = {current.column() + 1, current.column() + 1, current.row() + 1, current.row() + 1};
+    }
+    return SheetPrintJob{sheet,
+                         settings,
+                         face,
+                         block,
+                         *m_printer,
+                         m_prompter,
+                         m_dialogs,
+                         [this] { return m_documents.rememberedFolder(); },
+                         [this](const FileDialogResult& chosen) { m_documents.rememberFolder(chosen); },
+                         {}};
+}
+
+void frmMain::mnuPrint_Click() {
+    if (!commitPendingEdits())
+        return;
+    SheetPrintJob job = printJob(currentKind());
+    frmSpreadPreview preview(job, this);
+    if (onPreviewOpened)
+        QTimer::singleShot(0, &preview, [this, &preview] { onPreviewOpened(preview); });
+    preview.exec();
+}
+
+void frmMain::mnuExportPdf_Click() {
+    if (!commitPendingEdits())
+        return;
+    SheetPrintJob job = printJob(currentKind());
+    exportSheetPdf(job, {}, this);
 }
 
 void frmMain::mnuExit_Click() {

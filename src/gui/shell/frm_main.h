@@ -4,6 +4,7 @@
 
 #include "core/documents/document_controller.h"
 #include "core/model/worksheet.h"
+#include "core/printing/sheet_print_settings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QComboBox;
+class QPrinter;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -32,6 +34,8 @@ class HelpViewer;
 class SheetHistory;
 class RecentFilesMenu;
 class WorksheetGrid;
+class frmSpreadPreview;
+struct SheetPrintJob;
 
 // Where Help > Content opens.
 inline constexpr const char* kHelpHomeUrl = "qrc:/help/Q583916.html";
@@ -57,6 +61,14 @@ public:
     // Opens a worksheet file on the given tab as Open does once a file is chosen,
     // and shows that tab (File > Open Recent, files named on the command line).
     void openPath(SheetKind kind, const QString& path);
+
+    // Each sheet's print settings, kept for the run; the printer the prints go to.
+    SheetPrintSettings& printSettings(SheetKind kind) {
+        return m_printSettings[static_cast<std::size_t>(kind)];
+    }
+    QPrinter& printer() { return *m_printer; }
+    // Runs over the open print preview (tests script the modal window with it).
+    std::function<void(frmSpreadPreview&)> onPreviewOpened;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,6 +108,8 @@ private:
     bool checkHeadlessValues();
     // Runs a document command on the current sheet as one undoable step.
     bool runDocumentStep(const QString& name, const std::function<bool(SheetKind)>& command);
+    // The current sheet's print job, its header built afresh.
+    SheetPrintJob printJob(SheetKind kind);
 
     void Form_Load();
     void SSTab1_Click();
@@ -109,6 +123,8 @@ private:
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuSaveAs_Click();
+    void mnuPrint_Click();
+    void mnuExportPdf_Click();
     void mnuExit_Click();
     void mnuUndo_Click();
     void mnuRedo_Click();
@@ -131,6 +147,8 @@ private:
     std::array<SheetHistory*, 3> m_histories{};
     QUndoGroup* m_undoGroup = nullptr;
     SheetKind m_shownKind = SheetKind::AssembledClubMoi;
+    std::array<SheetPrintSettings, 3> m_printSettings;
+    std::unique_ptr<QPrinter> m_printer;
 
     QTabWidget* SSTab1 = nullptr;
     std::array<Page, 3> m_pages;

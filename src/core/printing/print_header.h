@@ -1,0 +1,45 @@
+#pragma once
+// The four-line page header of a printed worksheet: its text with format codes,
+// and the lines those codes describe. A slash starts a code: /fn"face", /fz"size",
+// /fb1 and /fb0 (bold on and off), /c (centre the line), /n (end the line).
+
+#include "core/model/sheet_kind.h"
+#include "core/printing/sheet_print_settings.h"
+
+#include <QList>
+#include <QString>
+
+namespace velorim {
+
+class Worksheet;
+
+// The header's parts: the program's own text with codes, and the texts the user
+// typed, which print as they stand.
+struct HeaderPiece {
+    QString text;
+    bool literal = false; // true: typed by the user, no codes in it
+};
+
+// The caption of the sheet's tab, then " - " and the file name if it has one.
+QString sheetPrintTitle(SheetKind kind, const QString& fileName);
+
+// The pieces of the header of `sheet`, whose file is `fileName` (no folder; may be
+// empty) and whose grid shows `fontFace`.
+QList<HeaderPiece> sheetPrintHeaderPieces(const Worksheet& sheet, const QString& fileName,
+                                          const QString& fontFace);
+
+// The header text: the pieces one after the other.
+QString BuildSheetPrintHeader(const Worksheet& sheet, const QString& fileName, const QString& fontFace);
+
+// The lines the pieces print as. Codes act only in the program's pieces; a line break
+// inside a typed text continues it on a line of its own, in the same font.
+QList<HeaderLine> parseHeaderPieces(const QList<HeaderPiece>& pieces);
+
+// The lines of a header text in which every slash may start a code.
+QList<HeaderLine> parseHeaderText(const QString& text);
+
+// Stores the header of `sheet` (text and lines) in `settings`.
+void setSheetPrintHeader(SheetPrintSettings& settings, const Worksheet& sheet, const QString& fileName,
+                         const QString& fontFace);
+
+} // namespace velorim

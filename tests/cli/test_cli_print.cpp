@@ -1,0 +1,145 @@
+// velorim-cli print: the printout as a PDF file, read back with pdftotext, and the
+// exit codes and messages of every way the command can be refused.
+#include "support/qt_printers.h"
+#include "support/test_paths.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using velorim::test::cliPath;
+using velorim::test::dataPath;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(cliPath(), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class CliPrint : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QString out(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(CliPrint, WritesTheSheetWithTheFileNameInTheTitle) {
+    const CliRun run = runCli({"print", dataPath("length_sheet.cm2"), out("sheet.pdf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, out("sheet.pdf") + ": pages 1 to 1 of 1\n");
+    const QString text = pdfText(out("sheet.pdf"));
+    EXPECT_TRUE(text.contains("MOI Matching by Length - length_sheet.cm2")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Club Set:"));
+    EXPECT_TRUE(text.contains("Favorite MOI:"));
+    EXPECT_TRUE(text.contains("Page 1 of 1"));
+}
+
+TEST_F(CliPrint, AJsonSheetHasNoFileNameAndCalculateFillsTheResults) {
+    const CliRun plain = runCli({"print", dataPath("length_example.json"), out("plain.pdf")});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    const QString before = pdfText(out("plain.pdf"));
+    EXPECT_TRUE(before.contains("MOI Matching by Length\n")) << before.toStdString();
+    EXPECT_FALSE(before.contains("2799.4"));
+
+    const CliRun calculated = runCli({"print", "--calculate", dataPath("length_example.json"),
+                                      out("calc.pdf"), "--paper", "a4", "--landscape"});
+    ASSERT_EQ(calculated.exitCode, 0) << calculated.err.toStdString();
+    const QString after = pdfText(out("calc.pdf"));
+    EXPECT_TRUE(after.contains("2799.4"));
+    EXPECT_TRUE(after.contains("44.43"));
+    EXPECT_TRUE(after.contains("Club Set: Irons"));
+}
+
+TEST_F(CliPrint, PrintsASpanOfPagesUnderItsMargins) {
+    // A narrow page: the table takes several pages.
+    const QStringList base = {"print",        "--calculate", dataPath("length_sheet.cm2"),
+                              out("all.pdf"), "--margins",   "3,3,0.5,0.5"};
+    const CliRun all = runCli(base);
+    ASSERT_EQ(all.exitCode, 0) << all.err.toStdString();
+    const QString summary = all.out.trimmed();
+    const int total = summary.section(u' ', -1).toInt();
+    ASSERT_GE(total, 3) << summary.toStdString();
+
+    const CliRun span = runCli({"print", "--calculate", dataPath("length_sheet.cm2"), out("span.pdf"),
+                                "--margins=3,3,0.5,0.5", "--pages", "2-3"});
+    ASSERT_EQ(span.exitCode, 0) << span.err.toStdString();
+    EXPECT_EQ(span.out, out("span.pdf") + QStringLiteral(": pages 2 to 3 of %1\n").arg(total));
+    const QString text = pdfText(out("span.pdf"));
+    EXPECT_EQ(text.count(u'\f'), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of %1").arg(total)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 3 of %1").arg(total)));
+    EXPECT_FALSE(text.contains("Page 1 of"));
+
+    // A span past the last page is held to the pages there are.
+    const CliRun past = runCli({"print", dataPath("length_sheet.cm2"), out("past.pdf"), "--pages", "2-9"});
+    ASSERT_EQ(past.exitCode, 0) << past.err.toStdString();
+    EXPECT_EQ(past.out, out("past.pdf") + ": pages 1 to 1 of 1\n");
+}
+
+TEST_F(CliPrint, RefusalsSayWhyWithTheirExitCodes) {
+    const QString sheet = dataPath("worked_example.cm1");
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"print", sheet}, 2, "print takes a sheet and an output PDF file"},
+        {{"print", sheet, out("a.pdf"), out("b.pdf")}, 2, "print takes a sheet and an output PDF file"},
+        {{"print", sheet, out("a.pdf"), "--margins", "1,1,1"}, 2, "--margins needs four inches"},
+        {{"print", sheet, out("a.pdf"), "--margins", "1,1,1,10"}, 2, "--margins needs four inches"},
+        {{"print", sheet, out("a.pdf"), "--margins"}, 2, "--margins needs four inches"},
+        {{"print", sheet, out("a.pdf"), "--pages", "x"}, 2, "--pages needs FROM-TO"},
+        {{"print", sheet, out("a.pdf"), "--pages", "0-2"}, 2, "--pages needs FROM-TO"},
+        {{"print", sheet, out("a.pdf"), "--paper", "legal"}, 2, "--paper needs letter or a4"},
+        {{"print", sheet, out("a.pdf"), "--optimize"}, 2, "unknown option '--optimize'"},
+        {{"print", dataPath("missing.cm1"), out("a.pdf")}, 1, "missing.cm1"},
+        {{"print", sheet, out("a.pdf"), "--pages", "3-2"},
+         1,
+         "Nothing was printed: the first page (3) comes after the last page (2)."},
+        {{"print", sheet, out("a.pdf"), "--margins", "4,4,0.5,0.5"},
+         1,
+         "The margins leave too little room across the paper"},
+        {{"print", sheet, folder.filePath("no/such/folder/a.pdf")}, 1, "could not be written"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.message))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(out("a.pdf")));
+}
+
+TEST_F(CliPrint, ARefusedPrintLeavesAnEarlierFileAsItWas) {
+    const QString pdf = out("keep.pdf");
+    ASSERT_EQ(runCli({"print", dataPath("worked_example.cm1"), pdf}).exitCode, 0);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    EXPECT_EQ(runCli({"print", dataPath("worked_example.cm1"), pdf, "--pages", "5-4"}).exitCode, 1);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}

@@ -1,0 +1,402 @@
+// The print dialog and the page setup over the worksheet print preview: their
+// defaults, the page boxes, what Print carries into the sheet's settings and prints
+// (read back from the PDF), the offer of a PDF file without a printer, and the page
+// setup's margins, orientation and zoom, refusals included.
+#include "main_window_fixture.h"
+#include "print_job_fixture.h"
+
+#include "gui/printing/frm_pagesetup.h"
+#include "gui/printing/print_dlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace velorim;
+using namespace velorim::test;
+using gui::frmPagesetup;
+using gui::frmSpreadPreview;
+using gui::PrintDlg;
+
+namespace {
+
+// Selects the box's text and types over it, as a user does.
+void typeIn(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class PrintDlgTest : public PrintJobTest {
+protected:
+    std::unique_ptr<PrintDlg> openDialog(frmSpreadPreview& preview) {
+        auto dialog = std::make_unique<PrintDlg>(preview);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    }
+    QPushButton* button(QDialog& dialog, const char* name) {
+        return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(PrintDlgTest, OpensWithAllSelectedEveryOptionTickedAndTheBoxesAtOne) {
+    settings.printGridLines = false;
+    settings.rangeKind = PrintRangeKind::Pages; // an earlier print's choices are not shown again
+    auto preview = openPreview();
+    auto dialog = openDialog(*preview);
+    EXPECT_EQ(dialog->windowTitle(), "Print");
+    ASSERT_EQ(dialog->Option1.size(), 4);
+    EXPECT_TRUE(dialog->Option1[0]->isChecked());
+    const char* captions[] = {"Column Headers",  "Row Headers", "Grid Lines", "Border",
+                              "Data Cells Only", "Color",       "Shadows"};
+    ASSERT_EQ(dialog->Check1.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(dialog->Check1[i]->text(), captions[i]);
+        EXPECT_TRUE(dialog->Check1[i]->isChecked());
+    }
+    for (QLineEdit* box : dialog->Text1) {
+        EXPECT_EQ(box->text(), "1");
+        EXPECT_FALSE(box->isEnabled());
+    }
+    EXPECT_TRUE(button(*dialog, "cmdPrint")->isDefault());
+}
+
+TEST_F(PrintDlgTest, PagesEnablesTheBoxesAndOtherChoicesDisableThemKeepingTheirText) {
+    auto preview = openPreview();
+    auto dialog = openDialog(*preview);
+    QTest::mouseClick(dialog->Option1[3], Qt::LeftButton);
+    EXPECT_TRUE(dialog->Text1[0]->isEnabled());
+    EXPECT_TRUE(dialog->Text1[1]->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), dialog->Text1[0]);
+    typeIn(dialog->Text1[0], "5");
+    QTest::mouseClick(dialog->Option1[0], Qt::LeftButton);
+    EXPECT_FALSE(dialog->Text1[0]->isEnabled());
+    EXPECT_EQ(dialog->Text1[0]->text(), "5");
+}
+
+TEST_F(PrintDlgTest, APageBoxThatReadsAsNoNumberShowsOneAgainAtTheKeyRelease) {
+    auto preview = openPreview();
+    auto dialog = openDialog(*preview);
+    QTest::mouseClick(dialog->Option1[3], Qt::LeftButton);
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"a", "1"}, {"12", "12"}, {"2.5", "2.5"}, {"3x", "1"}};
+    for (const Case& c : cases) {
+        typeIn(dialog->Text1[1], QString::fromLatin1(c.typed));
+        EXPECT_EQ(dialog->Text1[1]->text(), c.shown) << c.typed;
+    }
+    // Emptying the box shows 1 at once.
+    dialog->Text1[1]->setFocus();
+    QTest::keyClick(dialog->Text1[1], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dialog->Text1[1], Qt::Key_Backspace);
+    EXPECT_EQ(dialog->Text1[1]->text(), "1");
+}
+
+TEST_F(PrintDlgTest, CancelLeavesTheSettingsAsTheyWere) {
+    auto preview = openPreview();
+    const SheetPrintSettings before = settings;
+    auto dialog = openDialog(*preview);
+    dialog->Check1[2]->setChecked(false);
+    QTest::mouseClick(dialog->Option1[3], Qt::LeftButton);
+    typeIn(dialog->Text1[0], "2");
+    QTest::mouseClick(button(*dialog, "cmdCancel"), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(settings.printGridLines, before.printGridLines);
+    EXPECT_EQ(settings.rangeKind, before.rangeKind);
+    EXPECT_EQ(settings.firstPage, before.firstPage);
+    EXPECT_FALSE(QFile::exists(printed()));
+}
+
+TEST_F(PrintDlgTest, PrintStoresTheChoicesAndPrintsPagesTwoToThreeOnly) {
+    ASSERT_TRUE(settlePages(5));
+    auto preview = openPreview();
+    auto dialog = openDialog(*preview);
+    dialog->Check1[2]->setChecked(false);
+    QTest::mouseClick(dialog->Option1[3], Qt::LeftButton);
+    typeIn(dialog->Text1[0], "2");
+    typeIn(dialog->Text1[1], "3");
+    QTest::mouseClick(button(*dialog, "cmdPrint"), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(' ').toStdString();
+    EXPECT_FALSE(settings.printGridLines);
+    EXPECT_TRUE(settings.printShadows);
+    EXPECT_TRUE(settings.printColumnHeaders);
+    EXPECT_EQ(settings.rangeKind, PrintRangeKind::Pages);
+    EXPECT_EQ(settings.firstPage, 2);
+    EXPECT_EQ(settings.lastPage, 3);
+    const QString text = pdfText(printed());
+    EXPECT_EQ(text.count(u'\f'), 2);
+    EXPECT_TRUE(text.contains("Page 2 of 5"));
+    EXPECT_TRUE(text.contains("Page 3 of 5"));
+    EXPECT_FALSE(text.contains("Page 1 of 5"));
+    EXPECT_FALSE(text.contains("Page 4 of 5"));
+    // The next preview of the sheet shows what the print left in its settings.
+    preview->previewArea()->relayout();
+}
+
+TEST_F(PrintDlgTest, PageBoxesRoundHalfToEvenAndHoldTheSpanToThePagesThereAre) {
+    ASSERT_TRUE(settlePages(3));
+    auto preview = openPreview();
+    struct Case {
+        const char* from;
+        const char* to;
+        int first, last;
+        const char* pages;
+    };
+    const Case cases[] = {
+        {"2.5", "3.5", 2, 4, "Page 2 of 3|Page 3 of 3"},
+        {"0", "1", 0, 1, "Page 1 of 3"},
+        {"99999", "99999", 32767, 32767, "Page 3 of 3"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(printed());
+        auto dialog = openDialog(*preview);
+        QTest::mouseClick(dialog->Option1[3], Qt::LeftButton);
+        typeIn(dialog->Text1[0], QString::fromLatin1(c.from));
+        typeIn(dialog->Text1[1], QString::fromLatin1(c.to));
+        ASSERT_TRUE(dialog->PrintSpread()) << c.from;
+        EXPECT_EQ(settings.firstPage, c.first);
+        EXPECT_EQ(settings.lastPage, c.last);
+        const QString text = pdfText(printed());
+        const QStringList wanted = QString::fromLatin1(c.pages).split(u'|');
+        EXPECT_EQ(text.count(u'\f'), wanted.size()) << c.from;
+        for (const QString& page : wanted)
+            EXPECT_TRUE(text.contains(page)) << page.toStdString();
+    }
+}
+
+TEST_F(PrintDlgTest, FromAfterToPrintsNothingAndSaysWhy) {
+    ASSERT_TRUE(settlePages(3));
+    auto preview = openPreview();
+    auto dialog = openDialog(*preview);
+    QTest::mouseClick(dialog->Option1[3], Qt::LeftButton);
+    typeIn(dialog->Text1[0], "3");
+    typeIn(dialog->Text1[1], "2");
+    QTest::mouseClick(button(*dialog, "cmdPrint"), Qt::LeftButton);
+    EXPECT_EQ(prompter.messages,
+              QStringList{"Nothing was printed: the first page (3) comes after the last page (2)."});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(printed()));
+    // A pasted text that is no number is refused too.
+    dialog->Text1[1]->setText("x");
+    EXPECT_FALSE(dialog->PrintSpread());
+    EXPECT_EQ(prompter.messages.last(), "Nothing was printed: a page box does not hold a page number.");
+}
+
+TEST_F(PrintDlgTest, CurrentPageAndSelectedCellsPrintWhatTheyName) {
+    ASSERT_TRUE(settlePages(3));
+    job.selectedBlock = {2, 3, 5, 6};
+    auto preview = openPreview();
+    preview->previewArea()->setCurrentPage(2);
+    auto dialog = openDialog(*preview);
+    QTest::mouseClick(dialog->Option1[2], Qt::LeftButton);
+    ASSERT_TRUE(dialog->PrintSpread());
+    EXPECT_EQ(settings.rangeKind, PrintRangeKind::CurrentPage);
+    QString text = pdfText(printed());
+    EXPECT_EQ(text.count(u'\f'), 1);
+    EXPECT_TRUE(text.contains("Page 2 of 3"));
+
+    QFile::remove(printed());
+    auto again = openDialog(*preview);
+    QTest::mouseClick(again->Option1[1], Qt::LeftButton);
+    ASSERT_TRUE(again->PrintSpread());
+    EXPECT_EQ(settings.rangeKind, PrintRangeKind::SelectedCells);
+    EXPECT_EQ(settings.printBlock, (PrintBlock{2, 3, 5, 6}));
+    text = pdfText(printed());
+    for (int col = 2; col <= 3; ++col)
+        for (int row = 5; row <= 6; ++row)
+            EXPECT_TRUE(text.contains(printedCell(col, row)));
+    EXPECT_FALSE(text.contains(printedCell(4, 5)));
+    EXPECT_FALSE(text.contains(printedCell(2, 7)));
+}
+
+TEST_F(PrintDlgTest, EnterPrintsEverythingAndClosesTheDialogAndThePreview) {
+    auto preview = openPreview();
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    QTest::mouseClick(preview->toolbar()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      preview->toolbar()->slotRect(frmSpreadPreview::PrintSlot).center());
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_EQ(preview->result(), QDialog::Accepted);
+    EXPECT_EQ(settings.rangeKind, PrintRangeKind::All);
+    const QString text = pdfText(printed());
+    EXPECT_TRUE(text.contains("MOI Matching by Length - irons.cm2"));
+    EXPECT_TRUE(text.contains("Club Set: Tour irons"));
+}
+
+TEST_F(PrintDlgTest, WithoutAPrinterPrintOffersAPdfFile) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    printer.setOutputFileName(QString());
+    auto preview = openPreview();
+    auto dialog = openDialog(*preview);
+    prompter.answers = {false};
+    EXPECT_FALSE(dialog->PrintSpread());
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(prompter.messages.first(), "No printer is installed, so the sheet cannot be printed.\r\n"
+                                         "Save the pages as a PDF file instead?");
+    EXPECT_TRUE(dialogs.saveRequests.isEmpty());
+
+    prompter.answers = {true};
+    const QString path = folder.filePath("instead.pdf");
+    dialogs.results.append(FakeFileDialogs::chosen(path));
+    EXPECT_TRUE(dialog->PrintSpread());
+    EXPECT_EQ(dialogs.saveRequests.first().startFolder, folder.path());
+    EXPECT_EQ(remembered, folder.path());
+    EXPECT_TRUE(pdfText(path).contains("Page 1 of 1"));
+}
+
+TEST_F(PrintDlgTest, PrinterSetupChoosesThePaperThePreviewThenShows) {
+    auto preview = openPreview();
+    auto dialog = openDialog(*preview);
+    job.choosePrinter = [](QPrinter& chosen, QWidget*) {
+        chosen.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    EXPECT_EQ(preview->previewArea()->paper().id(), QPageSize::A4);
+    EXPECT_NEAR(preview->previewArea()->layout().pageSize().width(), 8.27 * 1440, 2);
+    // Cancelling the printer choice changes nothing.
+    job.choosePrinter = [](QPrinter&, QWidget*) { return false; };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    EXPECT_EQ(preview->previewArea()->paper().id(), QPageSize::A4);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+class PageSetupTest : public PrintJobTest {
+protected:
+    std::unique_ptr<frmPagesetup> openSetup(frmSpreadPreview& preview) {
+        auto setup = std::make_unique<frmPagesetup>(*preview.previewArea(), settings, prompter, &preview);
+        setup->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(setup.get()));
+        return setup;
+    }
+    static void ok(frmPagesetup& setup) {
+        QTest::mouseClick(setup.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    }
+};
+
+TEST_F(PageSetupTest, ShowsWhatIsInForceAndOkWithoutChangesKeepsIt) {
+    settings.marginLeft = 720;
+    settings.marginRight = 1000; // 0.69 inch
+    settings.marginTop = 1800;
+    settings.marginBottom = 0;
+    settings.orientation = PageOrientation::Landscape;
+    auto preview = openPreview();
+    auto setup = openSetup(*preview);
+    EXPECT_EQ(setup->windowTitle(), "Print Setup");
+    QStringList shown;
+    for (QLineEdit* box : setup->pagemargin)
+        shown.append(box->text());
+    EXPECT_EQ(shown, QStringList({"0.50", "0.69", "1.25", "0.00"}));
+    EXPECT_TRUE(setup->porientation[1]->isChecked());
+    ASSERT_EQ(setup->Combo1->count(), 14);
+    EXPECT_EQ(setup->Combo1->currentText(), "Page Height");
+    EXPECT_EQ(setup->Combo1->itemText(13), "Six Pages");
+    ok(*setup);
+    EXPECT_EQ(setup->result(), QDialog::Accepted);
+    EXPECT_EQ(settings.marginLeft, 720);
+    EXPECT_EQ(settings.marginRight, 994); // what the box showed
+    EXPECT_EQ(settings.marginTop, 1800);
+    EXPECT_EQ(settings.marginBottom, 0);
+    EXPECT_EQ(settings.orientation, PageOrientation::Landscape);
+}
+
+TEST_F(PageSetupTest, OkStoresMarginsOrientationAndZoomAndThePreviewFollows) {
+    auto preview = openPreview();
+    gui::SheetPreviewArea& area = *preview->previewArea();
+    auto setup = openSetup(*preview);
+    typeIn(setup->pagemargin[2], "225");
+    EXPECT_EQ(setup->pagemargin[2]->text(), "2.25");
+    setup->porientation[1]->click();
+    setup->Combo1->setCurrentIndex(12); // "Four Pages"
+    ok(*setup);
+    EXPECT_EQ(settings.marginTop, 3240);
+    EXPECT_EQ(settings.orientation, PageOrientation::Landscape);
+    EXPECT_EQ(previewZoomIndex, 12);
+    EXPECT_EQ(area.pagesInView(), 4);
+    EXPECT_EQ(area.layout().pageSize(), QSizeF(15840, 12240));
+}
+
+TEST_F(PageSetupTest, CancelChangesNothingTheZoomIncluded) {
+    auto preview = openPreview();
+    const SheetPrintSettings before = settings;
+    auto setup = openSetup(*preview);
+    for (QLineEdit* box : setup->pagemargin)
+        typeIn(box, "200");
+    setup->porientation[1]->click();
+    setup->Combo1->setCurrentIndex(0);
+    QTest::mouseClick(setup->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    EXPECT_EQ(settings.marginLeft, before.marginLeft);
+    EXPECT_EQ(settings.marginTop, before.marginTop);
+    EXPECT_EQ(settings.orientation, before.orientation);
+    EXPECT_EQ(previewZoomIndex, kPageHeightZoomIndex);
+    EXPECT_EQ(preview->previewArea()->viewMode(), PreviewViewMode::PageHeight);
+}
+
+TEST_F(PageSetupTest, MarginsWithoutRoomOrUnfinishedAreRefusedAndNothingChanges) {
+    auto preview = openPreview();
+    const SheetPrintSettings before = settings;
+    auto setup = openSetup(*preview);
+    typeIn(setup->pagemargin[0], "400");
+    typeIn(setup->pagemargin[1], "400");
+    setup->Combo1->setCurrentIndex(0);
+    ok(*setup);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(prompter.messages.first(),
+              "The margins leave too little room across the paper for the widest column of the sheet.\r\n"
+              "The page setup was not changed.");
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(settings.marginLeft, before.marginLeft);
+    EXPECT_EQ(previewZoomIndex, kPageHeightZoomIndex);
+    EXPECT_EQ(preview->previewArea()->viewMode(), PreviewViewMode::PageHeight);
+
+    typeIn(setup->pagemargin[0], "1");
+    ok(*setup);
+    EXPECT_EQ(prompter.messages.last(), "The left margin must be a number of inches such as 0.50.\r\n"
+                                        "The page setup was not changed.");
+    EXPECT_EQ(settings.marginLeft, before.marginLeft);
+}
+
+class PageSetupFromMainWindowTest : public MainWindowTest {};
+
+TEST_F(PageSetupFromMainWindowTest, SetupChangesTheCurrentSheetOnly) {
+    showTab(SheetKind::AssembledClubMoi);
+    window->onPreviewOpened = [&](frmSpreadPreview& preview) {
+        QTimer::singleShot(0, [] {
+            auto* setup = qobject_cast<frmPagesetup*>(QApplication::activeModalWidget());
+            ASSERT_NE(setup, nullptr);
+            typeIn(setup->pagemargin[2], "125");
+            setup->porientation[1]->click();
+            QTest::mouseClick(setup->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        });
+        preview.runPageSetup();
+        preview.reject();
+    };
+    child<QAction>("mnuPrint")->trigger();
+    EXPECT_EQ(window->printSettings(SheetKind::AssembledClubMoi).marginTop, 1800);
+    EXPECT_EQ(window->printSettings(SheetKind::AssembledClubMoi).orientation, PageOrientation::Landscape);
+    for (SheetKind other : {SheetKind::MoiMatchingByLength, SheetKind::ComponentMoiMatching}) {
+        EXPECT_EQ(window->printSettings(other).marginTop, kDefaultMarginTwips);
+        EXPECT_EQ(window->printSettings(other).orientation, PageOrientation::Portrait);
+    }
+    // The next preview of the sheet lays out under what the setup left.
+    window->onPreviewOpened = [](frmSpreadPreview& preview) {
+        EXPECT_GT(preview.previewArea()->layout().pageSize().width(),
+                  preview.previewArea()->layout().pageSize().height());
+        preview.reject();
+    };
+    child<QAction>("mnuPrint")->trigger();
+}

@@ -1,0 +1,381 @@
+// The printed layout of a worksheet: pages by rows and by columns under the sheet's
+// margins, orientation and paper, the range a print covers, and the printout read
+// back from a PDF.
+#include "core/printing/print_header.h"
+#include "render/sheet_print/sheet_print_layout.h"
+#include "render/ui_font.h"
+#include "support/qt_printers.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velorim;
+using velorim::render::SheetPrintLayout;
+
+namespace {
+
+const QString kFace = render::defaultUiFont().family();
+
+// A distinct text for every cell: the club number in column 1, "row.col" elsewhere.
+QString cellValue(int col, int row) {
+    return col == 1 ? QString::number(row)
+                    : QStringLiteral("%1.%2").arg(row).arg(col, 2, 10, QLatin1Char('0'));
+}
+
+void fillFull(Worksheet& sheet) {
+    sheet.selectSetRows(kMaxSetRows);
+    for (int row = 1; row <= sheet.rowCount(); ++row)
+        for (int col = 1; col <= sheet.columnCount(); ++col)
+            sheet.setCellText(col, row, cellValue(col, row));
+    sheet.setHeaderField(HeaderField::ClubSet, QStringLiteral("Tour blades"));
+    sheet.setHeaderField(HeaderField::Description, QStringLiteral("Graphite 5/8 stiff"));
+    sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2850.0"));
+}
+
+SheetPrintSettings settingsFor(const Worksheet& sheet, const QString& fileName = QString()) {
+    SheetPrintSettings settings;
+    setSheetPrintHeader(settings, sheet, fileName, kFace);
+    return settings;
+}
+
+SheetPrintLayout layoutOf(const Worksheet& sheet, const SheetPrintSettings& settings,
+                          QPageSize::PageSizeId paper = QPageSize::Letter) {
+    return SheetPrintLayout(sheet, settings, QPageSize(paper), kFace);
+}
+
+// Every page's rows and columns, as a list of cells; each cell of the table must be
+// on exactly one page.
+QList<QPair<int, int>> cellsOnPages(const SheetPrintLayout& layout) {
+    QList<QPair<int, int>> cells;
+    for (int page = 1; page <= layout.pageCount(); ++page)
+        for (int col : layout.pageColumns(page))
+            for (int row : layout.pageRows(page))
+                cells.append({col, row});
+    return cells;
+}
+
+void expectEveryCellOnce(const Worksheet& sheet, const SheetPrintLayout& layout) {
+    QList<QPair<int, int>> cells = cellsOnPages(layout);
+    std::sort(cells.begin(), cells.end());
+    QList<QPair<int, int>> all;
+    for (int col = 1; col <= sheet.columnCount(); ++col)
+        for (int row = 1; row <= sheet.rowCount(); ++row)
+            all.append({col, row});
+    EXPECT_EQ(cells, all);
+}
+
+QString pdfText(const QString& path, bool layoutMode = true) {
+    QProcess process;
+    QStringList arguments;
+    if (layoutMode)
+        arguments << QStringLiteral("-layout");
+    arguments << path << QStringLiteral("-");
+    process.start(QStringLiteral("pdftotext"), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QSet<QString> words(const QString& text) {
+    const QStringList list = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return QSet<QString>(list.begin(), list.end());
+}
+
+class SheetPrintLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(SheetPrintLayoutTest, AFullSheetOfEveryTabFitsOnePageOfLetterAndA4) {
+    for (SheetKind kind : kAllSheetKinds) {
+        Worksheet sheet(kind);
+        fillFull(sheet);
+        const SheetPrintSettings settings = settingsFor(sheet, QStringLiteral("set.cm1"));
+        for (QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
+            const SheetPrintLayout layout = layoutOf(sheet, settings, paper);
+            EXPECT_EQ(layout.pageCount(), 1) << tabCaption(kind).toStdString() << " paper " << paper;
+            EXPECT_TRUE(layout.roomProblem().isEmpty()) << layout.roomProblem().toStdString();
+            expectEveryCellOnce(sheet, layout);
+        }
+    }
+}
+
+TEST_F(SheetPrintLayoutTest, GrowingTopMarginSplitsRowsOverOneTwoAndSeveralPages) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    for (PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+        SheetPrintSettings settings = settingsFor(sheet);
+        settings.orientation = orientation;
+        QSet<int> seen;
+        int previous = 1;
+        for (int top = 720; top <= 14000; top += 100) {
+            settings.marginTop = top;
+            const SheetPrintLayout layout = layoutOf(sheet, settings);
+            if (!layout.roomProblem().isEmpty())
+                break;
+            EXPECT_GE(layout.pageCount(), previous) << "top margin " << top;
+            previous = layout.pageCount();
+            seen.insert(layout.pageCount());
+            expectEveryCellOnce(sheet, layout);
+            // The header heads the first page only, so later pages hold at least as many rows.
+            for (int page = 2; page < layout.pageCount(); ++page)
+                EXPECT_GE(layout.pageRows(page).size(), layout.pageRows(1).size());
+        }
+        EXPECT_TRUE(seen.contains(1));
+        EXPECT_TRUE(seen.contains(2));
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](int n) { return n >= 3; }));
+    }
+}
+
+TEST_F(SheetPrintLayoutTest, LandscapeTurnsThePaper) {
+    Worksheet sheet(SheetKind::AssembledClubMoi);
+    SheetPrintSettings settings = settingsFor(sheet);
+    EXPECT_EQ(layoutOf(sheet, settings).pageSize(), QSizeF(12240, 15840));
+    settings.orientation = PageOrientation::Landscape;
+    EXPECT_EQ(layoutOf(sheet, settings).pageSize(), QSizeF(15840, 12240));
+    EXPECT_EQ(layoutOf(sheet, settings).pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(SheetPrintLayoutTest, ANarrowPageSplitsTheColumnsAndRepeatsTheRowHeaders) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    SheetPrintSettings settings = settingsFor(sheet);
+    settings.marginLeft = 2880;
+    settings.marginRight = 2880; // 4.5 inches across on Letter
+    const SheetPrintLayout layout = layoutOf(sheet, settings);
+    ASSERT_TRUE(layout.roomProblem().isEmpty());
+    ASSERT_GE(layout.pageCount(), 2);
+    expectEveryCellOnce(sheet, layout);
+    // Pages go down, then across: page 1 starts at column 1, the next page at a later column.
+    EXPECT_EQ(layout.pageColumns(1).first(), 1);
+    EXPECT_GT(layout.pageColumns(2).first(), layout.pageColumns(1).last());
+    for (int page = 1; page <= layout.pageCount(); ++page)
+        EXPECT_EQ(layout.pageRows(page).size(), 12);
+}
+
+TEST_F(SheetPrintLayoutTest, MarginsThatLeaveNoRoomForAColumnAreNamed) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    SheetPrintSettings settings = settingsFor(sheet);
+    settings.marginLeft = 5760;
+    settings.marginRight = 5760;
+    EXPECT_FALSE(layoutOf(sheet, settings).roomProblem().isEmpty());
+    settings.marginLeft = 14385;
+    EXPECT_FALSE(layoutOf(sheet, settings).roomProblem().isEmpty());
+    settings = settingsFor(sheet);
+    settings.marginTop = 7200;
+    settings.marginBottom = 7200;
+    EXPECT_FALSE(layoutOf(sheet, settings).roomProblem().isEmpty());
+}
+
+TEST_F(SheetPrintLayoutTest, DataCellsOnlyStopsAtTheLastRowAndColumnWithData) {
+    Worksheet sheet(SheetKind::AssembledClubMoi);
+    sheet.selectSetRows(12);
+    sheet.setCellText(1, 1, QStringLiteral("1"));
+    sheet.setCellText(3, 4, QStringLiteral("44.5"));
+    SheetPrintSettings settings = settingsFor(sheet);
+    settings.printDataCellsOnly = true;
+    SheetPrintLayout only = layoutOf(sheet, settings);
+    EXPECT_EQ(only.pageRows(1), QList<int>({1, 2, 3, 4}));
+    EXPECT_EQ(only.pageColumns(1), QList<int>({1, 2, 3}));
+    settings.printDataCellsOnly = false;
+    SheetPrintLayout whole = layoutOf(sheet, settings);
+    EXPECT_EQ(whole.pageRows(1).size(), 12);
+    EXPECT_EQ(whole.pageColumns(1).size(), 5);
+    // An empty sheet prints whole, as a form.
+    Worksheet empty(SheetKind::AssembledClubMoi);
+    empty.selectSetRows(3);
+    settings.printDataCellsOnly = true;
+    EXPECT_EQ(layoutOf(empty, settings).pageRows(1).size(), 3);
+}
+
+TEST_F(SheetPrintLayoutTest, SelectedCellsLayOutTheBlockOnly) {
+    Worksheet sheet(SheetKind::ComponentMoiMatching);
+    fillFull(sheet);
+    SheetPrintSettings settings = settingsFor(sheet);
+    settings.rangeKind = PrintRangeKind::SelectedCells;
+    settings.printBlock = {5, 2, 3, 6};
+    const SheetPrintLayout block(sheet, settings, QPageSize(QPageSize::Letter), kFace, true);
+    EXPECT_EQ(block.pageColumns(1), QList<int>({2, 3, 4, 5}));
+    EXPECT_EQ(block.pageRows(1), QList<int>({3, 4, 5, 6}));
+    settings.printBlock = {};
+    const SheetPrintLayout none(sheet, settings, QPageSize(QPageSize::Letter), kFace, true);
+    EXPECT_EQ(none.pageColumns(1).size(), sheet.columnCount());
+}
+
+TEST_F(SheetPrintLayoutTest, PagesToPrintHoldTheSpanToThePagesThereAre) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    SheetPrintSettings settings = settingsFor(sheet);
+    settings.marginLeft = settings.marginRight = 2880;
+    const SheetPrintLayout layout = layoutOf(sheet, settings);
+    const int n = layout.pageCount();
+    ASSERT_GE(n, 2);
+    struct Case {
+        PrintRangeKind kind;
+        int from, to, current;
+        QList<int> pages;
+    };
+    QList<int> all;
+    for (int p = 1; p <= n; ++p)
+        all.append(p);
+    const Case cases[] = {
+        {PrintRangeKind::All, 1, 1, 1, all},           {PrintRangeKind::Pages, 2, 2, 1, {2}},
+        {PrintRangeKind::Pages, 0, 1, 1, {1}},         {PrintRangeKind::Pages, -5, 30000, 1, all},
+        {PrintRangeKind::Pages, n + 3, n + 9, 1, {n}}, {PrintRangeKind::CurrentPage, 1, 1, 2, {2}},
+        {PrintRangeKind::CurrentPage, 1, 1, 99, {n}},
+    };
+    for (const Case& c : cases) {
+        settings.rangeKind = c.kind;
+        settings.firstPage = static_cast<std::int16_t>(c.from);
+        settings.lastPage = static_cast<std::int16_t>(c.to);
+        settings.currentPage = c.current;
+        QString why;
+        EXPECT_EQ(render::pagesToPrint(layout, settings, &why), c.pages) << c.from << "-" << c.to;
+        EXPECT_TRUE(why.isEmpty());
+    }
+    settings.rangeKind = PrintRangeKind::Pages;
+    settings.firstPage = 3;
+    settings.lastPage = 2;
+    QString why;
+    EXPECT_TRUE(render::pagesToPrint(layout, settings, &why).isEmpty());
+    EXPECT_EQ(why, QStringLiteral("Nothing was printed: the first page (3) comes after the last page (2)."));
+}
+
+TEST_F(SheetPrintLayoutTest, ColourShowsTheGreenColumnAndGreyDoesNot) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    SheetPrintSettings settings = settingsFor(sheet);
+    auto hasGreen = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.green() > c.red() + 60 && c.green() > c.blue() + 60)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(hasGreen(layoutOf(sheet, settings).pageImage(1, 400)));
+    settings.printColor = false;
+    EXPECT_FALSE(hasGreen(layoutOf(sheet, settings).pageImage(1, 400)));
+}
+
+TEST_F(SheetPrintLayoutTest, PdfShowsTheHeaderCaptionsAndEveryCell) {
+    for (SheetKind kind : kAllSheetKinds) {
+        Worksheet sheet(kind);
+        fillFull(sheet);
+        const SheetPrintSettings settings =
+            settingsFor(sheet, QStringLiteral("blades.cm") + fileType(kind).right(1));
+        const SheetPrintLayout layout = layoutOf(sheet, settings);
+        const QString path = folder.filePath(QStringLiteral("sheet%1.pdf").arg(tabIndex(kind)));
+        QString error;
+        ASSERT_TRUE(render::writeSheetPdf(layout, {1}, path, &error)) << error.toStdString();
+        const QString text = pdfText(path);
+        const QStringList lines = text.split(u'\n');
+        auto hasLine = [&](const QString& wanted) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const QString& line) { return line.trimmed() == wanted; });
+        };
+        EXPECT_TRUE(hasLine(tabCaption(kind) + " - blades.cm" + fileType(kind).right(1)))
+            << text.toStdString();
+        EXPECT_TRUE(hasLine("Club Set: Tour blades"));
+        EXPECT_TRUE(hasLine("Description: Graphite 5/8 stiff"));
+        EXPECT_TRUE(hasLine("Favorite MOI: 2850.0"));
+        EXPECT_TRUE(text.contains("Page 1 of 1"));
+        const QSet<QString> found = words(text);
+        for (int col = 1; col <= sheet.columnCount(); ++col) {
+            for (const QString& word :
+                 QString::fromLatin1(sheet.column(col).header).split(u' ', Qt::SkipEmptyParts))
+                EXPECT_TRUE(found.contains(word)) << word.toStdString();
+            for (int row = 1; row <= sheet.rowCount(); ++row)
+                EXPECT_TRUE(found.contains(cellValue(col, row))) << cellValue(col, row).toStdString();
+        }
+    }
+}
+
+TEST_F(SheetPrintLayoutTest, PdfOfPagesTwoToThreeHoldsThoseTwoPagesOnly) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    SheetPrintSettings settings = settingsFor(sheet);
+    settings.marginLeft = settings.marginRight = 2880; // columns over two pages across
+    // Rows over two or more pages down.
+    while (layoutOf(sheet, settings).pageCount() < 4 && settings.marginTop < 14000)
+        settings.marginTop += 250;
+    const SheetPrintLayout layout = layoutOf(sheet, settings);
+    ASSERT_TRUE(layout.roomProblem().isEmpty());
+    const int n = layout.pageCount();
+    ASSERT_GE(n, 4);
+    settings.rangeKind = PrintRangeKind::Pages;
+    settings.firstPage = 2;
+    settings.lastPage = 3;
+    QString why;
+    const QList<int> pages = render::pagesToPrint(layout, settings, &why);
+    ASSERT_EQ(pages, QList<int>({2, 3}));
+    const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+    QString error;
+    ASSERT_TRUE(render::writeSheetPdf(layout, pages, path, &error)) << error.toStdString();
+    const QString text = pdfText(path);
+    EXPECT_EQ(text.count(u'\f'), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of %1").arg(n)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 3 of %1").arg(n)));
+    EXPECT_FALSE(text.contains(QStringLiteral("Page 1 of")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Page 4 of")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Club Set:"))); // the header heads page 1 only
+    const QSet<QString> found = words(text);
+    // Every cell of pages 2 and 3 and none of page 1 (club numbers aside: they look like row headers).
+    auto cellsOf = [&](int page) {
+        QStringList texts;
+        for (int col : layout.pageColumns(page))
+            for (int row : layout.pageRows(page))
+                if (col > 1)
+                    texts.append(cellValue(col, row));
+        return texts;
+    };
+    for (int page : pages)
+        for (const QString& cell : cellsOf(page))
+            EXPECT_TRUE(found.contains(cell)) << cell.toStdString();
+    for (const QString& cell : cellsOf(1))
+        EXPECT_FALSE(found.contains(cell)) << cell.toStdString();
+}
+
+TEST_F(SheetPrintLayoutTest, AFailedPdfWriteLeavesTheOldFile) {
+    Worksheet sheet(SheetKind::AssembledClubMoi);
+    const SheetPrintLayout layout = layoutOf(sheet, settingsFor(sheet));
+    QString error;
+    EXPECT_FALSE(
+        render::writeSheetPdf(layout, {1}, folder.filePath(QStringLiteral("no/such/dir/x.pdf")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(SheetPrintLayoutTest, EachOfTheSevenOptionsChangesThePrintedPage) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    sheet.selectSetRows(kMaxSetRows);
+    for (int col = 1; col <= sheet.columnCount(); ++col)
+        sheet.setCellText(col, 12, QString()); // an empty last row for Data Cells Only
+    const SheetPrintSettings all = settingsFor(sheet);
+    const QImage reference = layoutOf(sheet, all).pageImage(1, 600);
+    bool SheetPrintSettings::*options[] = {
+        &SheetPrintSettings::printColumnHeaders, &SheetPrintSettings::printRowHeaders,
+        &SheetPrintSettings::printGridLines,     &SheetPrintSettings::printBorder,
+        &SheetPrintSettings::printDataCellsOnly, &SheetPrintSettings::printColor,
+        &SheetPrintSettings::printShadows,
+    };
+    for (std::size_t i = 0; i < std::size(options); ++i) {
+        SheetPrintSettings off = all;
+        off.*options[i] = false;
+        EXPECT_NE(layoutOf(sheet, off).pageImage(1, 600), reference) << "option " << i;
+    }
+    SheetPrintSettings dataOnly = all;
+    EXPECT_EQ(layoutOf(sheet, dataOnly).pageRows(1).size(), 11);
+    dataOnly.printDataCellsOnly = false;
+    EXPECT_EQ(layoutOf(sheet, dataOnly).pageRows(1).size(), 12);
+}
