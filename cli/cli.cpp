@@ -172,6 +172,15 @@ std::unique_ptr<Worksheet> loadSheet(const QString& path, QString* error) {
 
 // Writes the sheet as OUT's file type asks: a worksheet file of the sheet's own
 // kind, or a JSON sheet.
+// The sheet at path, or nothing once the reason is on err.
+std::unique_ptr<Worksheet> loadSheetOrSay(const QString& path, QTextStream& err) {
+    QString error;
+    std::unique_ptr<Worksheet> sheet = loadSheet(path, &error);
+    if (!sheet)
+        err << "velorim-cli: " << error << "\n";
+    return sheet;
+}
+
 bool writeSheet(const Worksheet& sheet, const QString& path, QString* error) {
     SheetKind kind{};
     FileWriteResult written;
@@ -408,11 +417,9 @@ int plot(const QStringList& arguments, QTextStream& err) {
         return UsageError;
     }
     QString error;
-    std::unique_ptr<Worksheet> sheet = loadSheet(options.sheetPath, &error);
-    if (!sheet) {
-        err << "velorim-cli: " << error << "\n";
+    std::unique_ptr<Worksheet> sheet = loadSheetOrSay(options.sheetPath, err);
+    if (!sheet)
         return InputError;
-    }
     render::ChartSurface chart(render::chartPixelSize(),
                                options.pdf ? render::printBufferColors() : render::screenChartColors());
     render::DrawChartFrame(chart, *sheet);
@@ -561,11 +568,9 @@ int runPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return UsageError;
     }
     QString error;
-    std::unique_ptr<Worksheet> sheet = loadSheet(options.sheetPath, &error);
-    if (!sheet) {
-        err << "velorim-cli: " << error << "\n";
+    std::unique_ptr<Worksheet> sheet = loadSheetOrSay(options.sheetPath, err);
+    if (!sheet)
         return InputError;
-    }
     RecordingPrompter prompter;
     if (options.calculate)
         calculate(*sheet, false, prompter);
@@ -661,11 +666,9 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return UsageError;
     }
     QString error;
-    std::unique_ptr<Worksheet> sheet = loadSheet(options.sheetPath, &error);
-    if (!sheet) {
-        err << "velorim-cli: " << error << "\n";
+    std::unique_ptr<Worksheet> sheet = loadSheetOrSay(options.sheetPath, err);
+    if (!sheet)
         return InputError;
-    }
     if (options.command == u"convert") {
         if (!writeSheet(*sheet, options.outputPath, &error)) {
             err << "velorim-cli: " << error << "\n";

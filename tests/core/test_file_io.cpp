@@ -1,5 +1,6 @@
 #include "core/io/file_io.h"
 
+#include "support/file_size_limit.h"
 #include "support/test_files.h"
 #include "support/watchdog.h"
 
@@ -20,31 +21,12 @@
 #include <unistd.h>
 
 using namespace velorim;
+using velorim::test::FileSizeLimit;
 using velorim::test::readBytes;
 using velorim::test::Watchdog;
 using velorim::test::writeBytes;
 
 namespace {
-
-// The file size limit makes writes fail the way a full disk does, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 mode_t typeOf(const QByteArray& nativeName, bool followLinks = true) {
     struct stat st {};

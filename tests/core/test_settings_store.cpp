@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/file_size_limit.h"
 #include "support/watchdog.h"
 
 #include <csignal>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 
 using namespace velorim;
+using velorim::test::FileSizeLimit;
 using velorim::test::Watchdog;
 
 namespace {
@@ -217,29 +219,7 @@ TEST_F(SettingsStoreTest, AValueThatCannotBeStoredFails) {
     EXPECT_EQ(write.code, SettingsErrorCode::StoreFailure + QSettings::AccessError);
 }
 
-namespace {
-
-// The file size limit makes writes fail the way a full disk does, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST_F(SettingsStoreTest, APipeInTheFilesPlaceFailsAtOnceBothWays) {
     const Watchdog watchdog("a settings file that is a pipe");

@@ -1,6 +1,7 @@
 #include "core/documents/sheet_file.h"
 
 #include "core/model/number_text.h"
+#include "support/file_size_limit.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
 
@@ -16,6 +17,7 @@
 
 using namespace velorim;
 using velorim::test::dataPath;
+using velorim::test::FileSizeLimit;
 using velorim::test::readBytes;
 using velorim::test::writeBytes;
 
@@ -534,29 +536,7 @@ TEST_F(SheetFileTest, PatchOffsetsPointAtTheirFields) {
     EXPECT_EQ(cm1.mid(40, 3), int16(1) + QByteArray("5"));
 }
 
-namespace {
-
-// The file size limit makes writes fail the way a full disk does, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST_F(SheetFileTest, AFailedWriteLeavesTheOldFileAsItWas) {
     Worksheet sheet(SheetKind::AssembledClubMoi);

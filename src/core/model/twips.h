@@ -2,6 +2,8 @@
 // Window geometry, margins and tips are measured in twips: 1440 to the inch,
 // 15 to the pixel on a 96 dpi screen. This is the one conversion between them.
 
+#include <QRect>
+
 #include <cmath>
 
 namespace velorim {
@@ -12,6 +14,11 @@ inline constexpr int kTwipsPerPixelAt96Dpi = 15;
 // Pixels on a screen of `dpi` dots per inch, rounded to the nearest pixel.
 inline int twipsToPixels(double twips, double dpi = 96.0) {
     return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
+}
+
+// A rectangle given in twips, in pixels at 96 dpi.
+inline QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
 inline double pixelsToTwips(double pixels, double dpi = 96.0) {

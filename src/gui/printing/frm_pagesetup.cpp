@@ -26,10 +26,6 @@ int px(int twips) {
     return twipsToPixels(twips);
 }
 
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
 const char* const kMarginNames[] = {"left", "right", "top", "bottom"};
 
 } // namespace

@@ -30,10 +30,6 @@ int px(int twips) {
     return twipsToPixels(twips);
 }
 
-QRect twipsRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
 // A page box's number as a 16-bit page number: rounded half to even, held to the range.
 bool pageNumber(const QString& text, std::int16_t* page) {
     double value = 0;
