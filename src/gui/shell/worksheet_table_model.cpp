@@ -4,6 +4,7 @@
 #include "core/model/number_text.h"
 #include "core/ui/prompter.h"
 #include "core/ui/recording_prompter.h"
+#include "render/sheet_print/grid_look.h"
 
 #include <QBrush>
 #include <QColor>
@@ -14,8 +15,6 @@ namespace velorim::gui {
 
 namespace {
 
-const QColor kResultGrey(128, 128, 128);
-const QColor kLengthChangeGreen(0, 128, 0);
 // Stale results stay readable but no longer look like answers.
 const QColor kStaleText(200, 200, 200);
 
@@ -92,16 +91,14 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
         return text;
     }
     case Qt::BackgroundRole:
-        if (spec.shading == Shading::Grey)
-            return QBrush(kResultGrey);
-        if (spec.shading == Shading::Green)
-            return QBrush(kLengthChangeGreen);
+        if (spec.shading != Shading::None)
+            return QBrush(render::shadingColor(spec.shading));
         return {};
     case Qt::ForegroundRole:
         if (isStale(col, row))
             return QBrush(kStaleText);
         if (spec.shading != Shading::None)
-            return QBrush(Qt::white);
+            return QBrush(render::shadedTextColor(spec.shading));
         return {};
     case Qt::FontRole:
         if (isStale(col, row)) {

@@ -1,4 +1,5 @@
 #include "render/sheet_print/sheet_print_layout.h"
+#include "render/sheet_print/grid_look.h"
 
 #include "core/io/file_io.h"
 #include "core/model/twips.h"
@@ -29,8 +30,6 @@ constexpr double kBorderWidth = 25;
 // The narrowest column, in characters.
 constexpr double kMinimumWidthChars = 4;
 
-const QColor kResultGrey(128, 128, 128);
-const QColor kLengthChangeGreen(0, 128, 0);
 const QColor kCaptionBackground(224, 224, 224);
 const QColor kShadow(112, 112, 112);
 const QColor kGridLine(96, 96, 96);
@@ -267,7 +266,7 @@ QList<int> SheetPrintLayout::pageColumns(int page) const {
 }
 
 QColor SheetPrintLayout::shadingColor(Shading shading) const {
-    QColor color = shading == Shading::Green ? kLengthChangeGreen : kResultGrey;
+    QColor color = render::shadingColor(shading == Shading::Green ? Shading::Green : Shading::Grey);
     if (!m_settings.printColor) {
         const int grey = qGray(color.rgb());
         color = QColor(grey, grey, grey);
@@ -368,7 +367,7 @@ double SheetPrintLayout::paintTable(QPainter& painter, const Page& page, double 
         const QRectF columnRect(x, bodyTop, column.width, page.rowCount * m_rowHeight);
         if (column.shading != Shading::None)
             painter.fillRect(columnRect, shadingColor(column.shading));
-        painter.setPen(column.shading != Shading::None ? Qt::white : Qt::black);
+        painter.setPen(shadedTextColor(column.shading));
         const Qt::Alignment align = (column.leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
         for (int i = 0; i < page.rowCount; ++i) {
             const QRectF cell(x + kCellPadding, bodyTop + i * m_rowHeight, column.width - 2 * kCellPadding,
