@@ -26,12 +26,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QEventLoop>
+#include <QMap>
 #include <QMenu>
 #include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,11 +149,11 @@ private:
             this, [this] { step(); }, Qt::QueuedConnection);
     }
 
-    void noteWindow(const QWidget* window) {
-        windowsSeen.insert(window->objectName().isEmpty()
-                               ? QString::fromLatin1(window->metaObject()->className())
-                               : window->objectName());
+    static QString windowName(const QWidget* window) {
+        return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                              : window->objectName();
     }
+    void noteWindow(const QWidget* window) { windowsSeen[windowName(window)]; }
 
     void countEvent() {
         ++m_sent;
@@ -222,6 +222,7 @@ private:
             // Mostly short visits, now and then a long one.
             m_modalEvents = pick(5) == 0 ? 20 + pick(300) : 1 + pick(30);
             prepare(modal);
+            ++windowsSeen[windowName(modal)];
         }
         if (m_modalEvents > 0) {
             --m_modalEvents;
@@ -280,8 +281,9 @@ private:
     void press(QWidget* modal) {
         if (auto* preview = qobject_cast<gui::frmSpreadPreview*>(modal)) {
             using Preview = gui::frmSpreadPreview;
+            // Print and Setup open the windows over the preview, so they come up more.
             static const int slots[] = {Preview::NextSlot,  Preview::PreviousSlot, Preview::ZoomSlot,
-                                        Preview::PrintSlot, Preview::SetupSlot,    Preview::PageCountSlot};
+                                        Preview::PrintSlot, Preview::PrintSlot,    Preview::SetupSlot};
             // Mostly its buttons, sometimes anywhere on the strip.
             const int slot = pick(4) == 0 ? 1 + static_cast<int>(pick(gui::PreviewToolbar::kSlots))
                                           : slots[pick(std::size(slots))];
@@ -428,7 +430,8 @@ private:
     }
 
 public:
-    QSet<QString> windowsSeen; // the windows the run went into
+    // The windows the run went into, with how often each modal one was entered.
+    QMap<QString, int> windowsSeen;
     bool plotHasPrinter = true;
 
 private:
@@ -449,7 +452,7 @@ private:
 
 TEST(Monkey, RandomUseBreaksNothing) {
     const quint64 seed = environmentNumber("VELORIM_MONKEY_SEED", 20261213);
-    const quint64 events = environmentNumber("VELORIM_MONKEY_EVENTS", 1500);
+    const quint64 events = environmentNumber("VELORIM_MONKEY_EVENTS", 2500);
     std::printf("monkey: seed %llu, %llu events\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(events));
     const velorim::test::Watchdog watchdog("the monkey run", std::chrono::seconds(1800));
@@ -482,8 +485,10 @@ TEST(Monkey, RandomUseBreaksNothing) {
     EXPECT_EQ(monkey.sent(), events);
     std::printf("monkey: %d messages, %d file dialogs, %d checkpoints\n", prompter.messages, dialogs.shown,
                 monkey.checkpoints);
-    QStringList windows = monkey.windowsSeen.values();
-    windows.sort();
+    QStringList windows;
+    for (auto seen = monkey.windowsSeen.cbegin(); seen != monkey.windowsSeen.cend(); ++seen)
+        windows.append(seen.value() ? QStringLiteral("%1 (%2)").arg(seen.key()).arg(seen.value())
+                                    : seen.key());
     std::printf("monkey: went into %s\n", qPrintable(windows.join(u", ")));
 
     for (SheetKind kind : kAllSheetKinds) {
