@@ -490,6 +490,12 @@ TEST(Monkey, RandomUseBreaksNothing) {
         windows.append(seen.value() ? QStringLiteral("%1 (%2)").arg(seen.key()).arg(seen.value())
                                     : seen.key());
     std::printf("monkey: went into %s\n", qPrintable(windows.join(u", ")));
+    QStringList pdfs;
+    for (const QString& name : {QStringLiteral("printed.pdf"), QStringLiteral("plot.pdf"),
+                                QStringLiteral("files/g.pdf"), QStringLiteral("files/I.PDF")})
+        if (QFileInfo::exists(scratch.filePath(name)))
+            pdfs.append(name);
+    std::printf("monkey: PDF files written: %s\n", qPrintable(pdfs.join(u", ")));
 
     for (SheetKind kind : kAllSheetKinds) {
         const Worksheet& sheet = window.sheet(kind);
