@@ -1,8 +1,12 @@
 // A seeded monkey over the main window and every window it opens: random keys,
-// clicks, double-clicks, wheel turns, pastes of random clipboard text and menu
-// commands, with messages answered at random and file dialogs choosing at
-// random among files of a scratch folder. It passes when nothing crashes and
-// every sheet still saves and loads back the same.
+// clicks, double-clicks, wheel turns, pastes of random clipboard text, menu
+// commands and button presses, with messages answered at random and file dialogs
+// choosing at random among files of a scratch folder. A modal window (the chart,
+// its print preview, the worksheet print preview with its print dialog and page
+// setup, the About splash) gets the events for a while and is then closed by its
+// own button, the close box or Escape. Prints go into PDF files of the scratch
+// folder, never to a printer. It passes when nothing crashes and every sheet
+// still saves and loads back the same.
 //
 // VELORIM_MONKEY_SEED and VELORIM_MONKEY_EVENTS pick the run; the default is a
 // short one for every test run. Build with -DVELORIM_SANITIZE=ON for a long run.
@@ -10,15 +14,25 @@
 #include "core/settings/settings_store.h"
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
+#include "gui/printing/frm_spread_preview.h"
+#include "gui/printing/sheet_print_job.h"
 #include "gui/shell/frm_main.h"
+#include "gui/shell/recent_files_menu.h"
 #include "support/watchdog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QEventLoop>
+#include <QMap>
 #include <QMenu>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -57,7 +71,7 @@ private:
 };
 
 // Chooses among a few names in the scratch folder (right and wrong types, in
-// any case), or cancels.
+// any case, and a folder that does not exist), or cancels.
 class RandomFileDialogs : public FileDialogs {
 public:
     RandomFileDialogs(std::mt19937_64& random, QString folder)
@@ -69,8 +83,8 @@ public:
 private:
     FileDialogResult next() {
         ++shown;
-        static const char* const names[] = {"a.cm1", "b.cm2", "c.cm3",    "A.CM1",
-                                            "d.cm2", "e.txt", "sub/f.cm3"};
+        static const char* const names[] = {"a.cm1", "b.cm2",     "c.cm3", "A.CM1",         "d.cm2",
+                                            "e.txt", "sub/f.cm3", "g.pdf", "missing/h.pdf", "I.PDF"};
         if (m_random() % 4 == 0)
             return {QString(), QString(), m_folder};
         const QString name = QString::fromLatin1(names[m_random() % std::size(names)]);
@@ -135,8 +149,26 @@ private:
             this, [this] { step(); }, Qt::QueuedConnection);
     }
 
+    static QString windowName(const QWidget* window) {
+        return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                              : window->objectName();
+    }
+    void noteWindow(const QWidget* window) { windowsSeen[windowName(window)]; }
+
+    void countEvent() {
+        ++m_sent;
+        // Every thousand events, the sheets as they stand must save and load back.
+        if (m_sent % 1000 == 0) {
+            for (SheetKind kind : kAllSheetKinds)
+                expectSavesAndLoadsBack(m_window.sheet(kind), m_scratch);
+            ++checkpoints;
+        }
+    }
+
     void step() {
         m_pending = false;
+        if (m_sent < m_events && driveModal())
+            return;
         if (m_sent >= m_events) {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 modal->close();
@@ -150,17 +182,19 @@ private:
             m_loop.quit();
             return;
         }
-        ++m_sent;
-        // Every thousand events, the sheets as they stand must save and load back.
-        if (m_sent % 1000 == 0) {
-            for (SheetKind kind : kAllSheetKinds)
-                expectSavesAndLoadsBack(m_window.sheet(kind), m_scratch);
-            ++checkpoints;
-        }
+        countEvent();
         QWidget* top = target();
         // Mostly typing and clicking, as a user does; now and then a command
-        // (New among them, which empties a sheet when answered Yes).
+        // (New among them, which empties a sheet when answered Yes). A modal
+        // window is mostly its buttons, so they get more of its events.
         const quint64 roll = pick(40);
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && top == modal && roll >= 34) {
+            if (roll < 36)
+                paste(top);
+            else
+                press(modal);
+            return;
+        }
         if (roll < 18)
             key(top);
         else if (roll < 29)
@@ -175,18 +209,113 @@ private:
             command();
     }
 
+    // A modal window runs its own event loop: the monkey stays in it for a random
+    // number of events, then closes it as a user would. True when this step went
+    // to closing it.
+    bool driveModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || QApplication::activePopupWidget())
+            return false;
+        if (modal != m_modal) {
+            m_modal = modal;
+            m_closeTries = 0;
+            // Mostly short visits, now and then a long one.
+            m_modalEvents = pick(5) == 0 ? 20 + pick(300) : 1 + pick(30);
+            prepare(modal);
+            ++windowsSeen[windowName(modal)];
+        }
+        if (m_modalEvents > 0) {
+            --m_modalEvents;
+            return false;
+        }
+        countEvent();
+        closeModal(modal);
+        return true;
+    }
+
+    // The print preview's printer choice is scripted: it keeps printing into the
+    // PDF file and only changes the paper now and then.
+    void prepare(QWidget* modal) {
+        // Each chart window finds a printer, or finds none and offers a PDF file.
+        if (modal->objectName() == u"frmPlot")
+            plotHasPrinter = pick(3) != 0;
+        if (auto* preview = qobject_cast<gui::frmSpreadPreview*>(modal)) {
+            preview->job().choosePrinter = [this](QPrinter& printer, QWidget*) {
+                static const QPageSize::PageSizeId papers[] = {QPageSize::Letter, QPageSize::A4,
+                                                               QPageSize::Legal, QPageSize::A5};
+                if (pick(3) == 0)
+                    return false;
+                printer.setPageSize(QPageSize(papers[pick(std::size(papers))]));
+                return true;
+            };
+        }
+    }
+
+    void closeModal(QWidget* modal) {
+        // A window may refuse to close (a value it will not take); after a few
+        // tries the close box has the last word.
+        const quint64 way = ++m_closeTries > 6 ? 0 : pick(3);
+        if (way == 1) {
+            if (auto* preview = qobject_cast<gui::frmSpreadPreview*>(modal)) {
+                gui::PreviewToolbar* strip = preview->toolbar();
+                QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  strip->slotRect(gui::frmSpreadPreview::CloseSlot).center());
+                return;
+            }
+            for (const char* name : {"cmdClose", "Command6", "cmdCancel"}) {
+                auto* button = modal->findChild<QAbstractButton*>(QString::fromLatin1(name));
+                if (button && button->isVisible() && button->isEnabled()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        if (way == 2) {
+            QTest::keyClick(receiverIn(modal), Qt::Key_Escape);
+            return;
+        }
+        modal->close();
+    }
+
+    // A button of the modal window, or a slot of the print preview's toolbar.
+    void press(QWidget* modal) {
+        if (auto* preview = qobject_cast<gui::frmSpreadPreview*>(modal)) {
+            using Preview = gui::frmSpreadPreview;
+            // Print and Setup open the windows over the preview, so they come up more.
+            static const int slots[] = {Preview::NextSlot,  Preview::PreviousSlot, Preview::ZoomSlot,
+                                        Preview::PrintSlot, Preview::PrintSlot,    Preview::SetupSlot};
+            // Mostly its buttons, sometimes anywhere on the strip.
+            const int slot = pick(4) == 0 ? 1 + static_cast<int>(pick(gui::PreviewToolbar::kSlots))
+                                          : slots[pick(std::size(slots))];
+            gui::PreviewToolbar* strip = preview->toolbar();
+            QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              strip->slotRect(slot).center());
+            return;
+        }
+        QList<QAbstractButton*> buttons;
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled())
+                buttons.append(button);
+        if (!buttons.isEmpty())
+            buttons[static_cast<qsizetype>(pick(buttons.size()))]->click();
+    }
+
     QWidget* target() {
         if (QWidget* popup = QApplication::activePopupWidget())
             return popup;
-        if (QWidget* modal = QApplication::activeModalWidget())
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            noteWindow(modal);
             return modal;
+        }
         // A user clicks back into the main window once a window over it closes.
         if (!QApplication::activeWindow() && pick(4) == 0)
             m_window.activateWindow();
         QList<QWidget*> windows;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible())
+            if (widget->isVisible()) {
                 windows.append(widget);
+                noteWindow(widget);
+            }
         return windows.isEmpty() ? &m_window : windows[static_cast<qsizetype>(pick(windows.size()))];
     }
 
@@ -267,24 +396,54 @@ private:
         QTest::keyClick(receiverIn(top), Qt::Key_V, Qt::ControlModifier);
     }
 
-    // A menu command or a tab of the main window; Exit would end the run.
+    // A menu command (Open Recent's entries among them), a button of the page on
+    // show, or another tab; Exit would end the run.
     void command() {
+        if (QApplication::activeModalWidget())
+            return;
+        const quint64 kind = pick(3);
+        if (kind == 0) {
+            QList<QPushButton*> buttons;
+            for (QPushButton* button : m_window.findChildren<QPushButton*>())
+                if (button->isVisible() && button->isEnabled())
+                    buttons.append(button);
+            if (!buttons.isEmpty())
+                buttons[static_cast<qsizetype>(pick(buttons.size()))]->click();
+            return;
+        }
+        if (kind == 1) {
+            if (auto* tabs = m_window.findChild<QTabWidget*>(); tabs && tabs->count() > 0)
+                tabs->setCurrentIndex(static_cast<int>(pick(static_cast<quint64>(tabs->count()))));
+            return;
+        }
+        // The recent entries are built as the menu opens.
+        if (auto* recent = m_window.findChild<gui::RecentFilesMenu*>())
+            recent->refresh();
         QList<QAction*> actions;
         for (QAction* action : m_window.findChildren<QAction*>())
             if (action->objectName().startsWith(u"mnu") && action->objectName() != u"mnuExit" &&
-                !action->menu())
+                !action->menu() && action->isEnabled())
                 actions.append(action);
-        if (actions.isEmpty() || QApplication::activeModalWidget())
+        if (actions.isEmpty())
             return;
         actions[static_cast<qsizetype>(pick(actions.size()))]->trigger();
     }
 
+public:
+    // The windows the run went into, with how often each modal one was entered.
+    QMap<QString, int> windowsSeen;
+    bool plotHasPrinter = true;
+
+private:
     gui::frmMain& m_window;
     std::mt19937_64& m_random;
     quint64 m_events;
     QString m_scratch;
     quint64 m_sent = 0;
     bool m_pending = false;
+    QPointer<QWidget> m_modal;
+    quint64 m_modalEvents = 0;
+    int m_closeTries = 0;
     QTimer m_timer;
     QEventLoop m_loop;
 };
@@ -293,7 +452,7 @@ private:
 
 TEST(Monkey, RandomUseBreaksNothing) {
     const quint64 seed = environmentNumber("VELORIM_MONKEY_SEED", 20261213);
-    const quint64 events = environmentNumber("VELORIM_MONKEY_EVENTS", 1500);
+    const quint64 events = environmentNumber("VELORIM_MONKEY_EVENTS", 2500);
     std::printf("monkey: seed %llu, %llu events\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(events));
     const velorim::test::Watchdog watchdog("the monkey run", std::chrono::seconds(1800));
@@ -306,15 +465,37 @@ TEST(Monkey, RandomUseBreaksNothing) {
     RandomFileDialogs dialogs(random, scratch.filePath(QStringLiteral("files")));
     SettingsStore settings(scratch.filePath(QStringLiteral("settings")));
     gui::frmMain window(prompter, dialogs, settings, scratch.path());
+    // Prints go into PDF files of the scratch folder, never to a printer.
+    window.printer().setOutputFormat(QPrinter::PdfFormat);
+    window.printer().setOutputFileName(scratch.filePath(QStringLiteral("printed.pdf")));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     Monkey monkey(window, random, events, scratch.path());
+    window.plotPrinter = [&monkey, &scratch]() -> std::unique_ptr<QPrinter> {
+        if (!monkey.plotHasPrinter)
+            return nullptr;
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(scratch.filePath(QStringLiteral("plot.pdf")));
+        return printer;
+    };
     monkey.run();
     EXPECT_EQ(monkey.sent(), events);
     std::printf("monkey: %d messages, %d file dialogs, %d checkpoints\n", prompter.messages, dialogs.shown,
                 monkey.checkpoints);
+    QStringList windows;
+    for (auto seen = monkey.windowsSeen.cbegin(); seen != monkey.windowsSeen.cend(); ++seen)
+        windows.append(seen.value() ? QStringLiteral("%1 (%2)").arg(seen.key()).arg(seen.value())
+                                    : seen.key());
+    std::printf("monkey: went into %s\n", qPrintable(windows.join(u", ")));
+    QStringList pdfs;
+    for (const QString& name : {QStringLiteral("printed.pdf"), QStringLiteral("plot.pdf"),
+                                QStringLiteral("files/g.pdf"), QStringLiteral("files/I.PDF")})
+        if (QFileInfo::exists(scratch.filePath(name)))
+            pdfs.append(name);
+    std::printf("monkey: PDF files written: %s\n", qPrintable(pdfs.join(u", ")));
 
     for (SheetKind kind : kAllSheetKinds) {
         const Worksheet& sheet = window.sheet(kind);

@@ -779,7 +779,7 @@ void frmMain::Plot_Click() {
         file.isEmpty() ? tabCaption(kind) : tabCaption(kind) + QStringLiteral(" - ") + file;
     PlotPrinting printing{&m_dialogs, [this] { return m_documents.rememberedFolder(); },
                           [this](const FileDialogResult& chosen) { m_documents.rememberFolder(chosen); },
-                          &defaultSystemPrinter};
+                          plotPrinter ? plotPrinter : &defaultSystemPrinter};
     frmPlot plot(sheet(kind), kind, pageTitle, m_prompter, std::move(printing), this);
     plot.exec();
 }

@@ -69,6 +69,9 @@ public:
     QPrinter& printer() { return *m_printer; }
     // Runs over the open print preview (tests script the modal window with it).
     std::function<void(frmSpreadPreview&)> onPreviewOpened;
+    // The printer the chart's print preview prints on; the system's default when
+    // empty (tests print into a PDF file instead).
+    std::function<std::unique_ptr<QPrinter>()> plotPrinter;
 
 protected:
     void showEvent(QShowEvent* event) override;
