@@ -1,4 +1,5 @@
 // Runs the velorim-cli program as a user would and checks what it prints.
+#include "support/cli_run.h"
 #include "support/qt_printers.h"
 #include "support/test_paths.h"
 
@@ -18,23 +19,11 @@
 #include <unistd.h>
 
 using velorim::test::cliPath;
+using velorim::test::CliRun;
 using velorim::test::dataPath;
+using velorim::test::runCli;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(cliPath(), arguments);
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QJsonObject runJson(const QStringList& arguments) {
     const CliRun run = runCli(arguments);
@@ -314,7 +303,7 @@ TEST(Cli, HostileInputsAreAnsweredAtOnce) {
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
-        // runCli gives up after 30 s: a hang shows as exit code -1.
+        // runCli gives up after 60 s: a hang shows as exit code -1.
         const CliRun run = runCli({"show", path});
         EXPECT_EQ(run.exitCode, 1) << c.name;
         EXPECT_EQ(QString::fromUtf8(run.err),

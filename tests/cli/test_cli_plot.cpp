@@ -1,5 +1,6 @@
 // velorim-cli plot as a user runs it: the chart as a picture and as a printed
 // page, refused cells and arguments, and what is left on disk in each case.
+#include "support/cli_run.h"
 #include "support/qt_printers.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
@@ -13,30 +14,12 @@
 
 #include <cmath>
 
-using velorim::test::cliPath;
+using velorim::test::CliTextRun;
 using velorim::test::dataPath;
+using velorim::test::programOutput;
+using velorim::test::runCliText;
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString err;
-};
-
-CliRun runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(cliPath(), arguments);
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString runTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The pixel of a chart point on the 667 x 400 picture.
 QPoint pixelOf(double x, double y) {
@@ -64,8 +47,8 @@ protected:
 } // namespace
 
 TEST_F(CliPlot, WritesTheScreenChartAsAPicture) {
-    const CliRun run =
-        runCli({"plot", dataPath("plot_set.json"), out("set.png"), "--series", "1", "--lines"});
+    const CliTextRun run =
+        runCliText({"plot", dataPath("plot_set.json"), out("set.png"), "--series", "1", "--lines"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage image(out("set.png"));
     ASSERT_EQ(image.size(), QSize(667, 400));
@@ -83,50 +66,51 @@ TEST_F(CliPlot, SeriesAreDrawnInTheOrderGiven) {
     // x = 0, the one drawn last on top.
     for (const auto& [order, color] :
          {std::pair{"1,2", QColor(255, 0, 0)}, std::pair{"2,1", QColor(255, 255, 0)}}) {
-        const CliRun run = runCli({"plot", dataPath("plot_set.json"), out("order.png"), "--series", order});
+        const CliTextRun run =
+            runCliText({"plot", dataPath("plot_set.json"), out("order.png"), "--series", order});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(QImage(out("order.png")).pixelColor(pixelOf(0, -5000)), color) << order;
     }
 }
 
 TEST_F(CliPlot, WritesThePrintedPageAsAPdf) {
-    const CliRun run =
-        runCli({"plot", dataPath("plot_set.json"), out("set.pdf"), "--values", "--paper", "a4"});
+    const CliTextRun run =
+        runCliText({"plot", dataPath("plot_set.json"), out("set.pdf"), "--values", "--paper", "a4"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QString text = runTool(QStringLiteral("pdftotext"), {out("set.pdf"), QStringLiteral("-")});
+    const QString text = programOutput(QStringLiteral("pdftotext"), {out("set.pdf"), QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Assembled Club MOI - plot_set.json"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Club PW")));
     EXPECT_TRUE(text.contains(QStringLiteral("2812")));
-    const QString info = runTool(QStringLiteral("pdfinfo"), {out("set.pdf")});
+    const QString info = programOutput(QStringLiteral("pdfinfo"), {out("set.pdf")});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts"))) << info.toStdString(); // A4 landscape
 
-    ASSERT_EQ(runCli({"plot", dataPath("plot_set.json"), out("titled.pdf"), "--title", "Blades, May",
-                      "--paper", "letter"})
+    ASSERT_EQ(runCliText({"plot", dataPath("plot_set.json"), out("titled.pdf"), "--title", "Blades, May",
+                          "--paper", "letter"})
                   .exitCode,
               0);
-    EXPECT_TRUE(runTool(QStringLiteral("pdftotext"), {out("titled.pdf"), QStringLiteral("-")})
+    EXPECT_TRUE(programOutput(QStringLiteral("pdftotext"), {out("titled.pdf"), QStringLiteral("-")})
                     .contains(QStringLiteral("Blades, May")));
-    EXPECT_TRUE(
-        runTool(QStringLiteral("pdfinfo"), {out("titled.pdf")}).contains(QStringLiteral("792 x 612 pts")));
+    EXPECT_TRUE(programOutput(QStringLiteral("pdfinfo"), {out("titled.pdf")})
+                    .contains(QStringLiteral("792 x 612 pts")));
 }
 
 TEST_F(CliPlot, ASeriesWithABadCellWritesNothing) {
     const QString sheet = setWithAnEmptyCell();
     for (const char* name : {"gap.png", "gap.pdf"}) {
-        const CliRun run = runCli({"plot", sheet, out(name)});
+        const CliTextRun run = runCliText({"plot", sheet, out(name)});
         EXPECT_EQ(run.exitCode, 1) << name;
         EXPECT_TRUE(run.err.contains(QStringLiteral("Gram +/-: Row(3) Invalid data input!")))
             << run.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(out(name))) << name;
     }
     // The other columns plot.
-    EXPECT_EQ(runCli({"plot", sheet, out("gap.png"), "--series", "1,2,3"}).exitCode, 0);
+    EXPECT_EQ(runCliText({"plot", sheet, out("gap.png"), "--series", "1,2,3"}).exitCode, 0);
 }
 
 TEST_F(CliPlot, AnExistingPictureIsKeptWhenThePlotFails) {
     ASSERT_TRUE(velorim::test::writeBytes(out("keep.png"), "old"));
-    EXPECT_EQ(runCli({"plot", setWithAnEmptyCell(), out("keep.png")}).exitCode, 1);
+    EXPECT_EQ(runCliText({"plot", setWithAnEmptyCell(), out("keep.png")}).exitCode, 1);
     EXPECT_EQ(velorim::test::readBytes(out("keep.png")), "old");
 }
 
@@ -148,7 +132,7 @@ TEST_F(CliPlot, RefusesWrongArguments) {
         {{"plot", sheet, out("no/folder/a.png")}, 1, "cannot write"},
     };
     for (const auto& c : cases) {
-        const CliRun run = runCli(c.arguments);
+        const CliTextRun run = runCliText(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.says))) << run.err.toStdString();
         if (c.exitCode == 2) {

@@ -1,5 +1,6 @@
 // velorim-cli print: the printout as a PDF file, read back with pdftotext, and the
 // exit codes and messages of every way the command can be refused.
+#include "support/cli_run.h"
 #include "support/qt_printers.h"
 #include "support/test_paths.h"
 
@@ -8,31 +9,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using velorim::test::cliPath;
+using velorim::test::CliTextRun;
 using velorim::test::dataPath;
+using velorim::test::programOutput;
+using velorim::test::runCliText;
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(cliPath(), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
 class CliPrint : public ::testing::Test {
@@ -45,7 +30,7 @@ protected:
 } // namespace
 
 TEST_F(CliPrint, WritesTheSheetWithTheFileNameInTheTitle) {
-    const CliRun run = runCli({"print", dataPath("length_sheet.cm2"), out("sheet.pdf")});
+    const CliTextRun run = runCliText({"print", dataPath("length_sheet.cm2"), out("sheet.pdf")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, out("sheet.pdf") + ": pages 1 to 1 of 1\n");
     const QString text = pdfText(out("sheet.pdf"));
@@ -56,14 +41,14 @@ TEST_F(CliPrint, WritesTheSheetWithTheFileNameInTheTitle) {
 }
 
 TEST_F(CliPrint, AJsonSheetHasNoFileNameAndCalculateFillsTheResults) {
-    const CliRun plain = runCli({"print", dataPath("length_example.json"), out("plain.pdf")});
+    const CliTextRun plain = runCliText({"print", dataPath("length_example.json"), out("plain.pdf")});
     ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
     const QString before = pdfText(out("plain.pdf"));
     EXPECT_TRUE(before.contains("MOI Matching by Length\n")) << before.toStdString();
     EXPECT_FALSE(before.contains("2799.4"));
 
-    const CliRun calculated = runCli({"print", "--calculate", dataPath("length_example.json"),
-                                      out("calc.pdf"), "--paper", "a4", "--landscape"});
+    const CliTextRun calculated = runCliText({"print", "--calculate", dataPath("length_example.json"),
+                                              out("calc.pdf"), "--paper", "a4", "--landscape"});
     ASSERT_EQ(calculated.exitCode, 0) << calculated.err.toStdString();
     const QString after = pdfText(out("calc.pdf"));
     EXPECT_TRUE(after.contains("2799.4"));
@@ -75,14 +60,14 @@ TEST_F(CliPrint, PrintsASpanOfPagesUnderItsMargins) {
     // A narrow page: the table takes several pages.
     const QStringList base = {"print",        "--calculate", dataPath("length_sheet.cm2"),
                               out("all.pdf"), "--margins",   "3,3,0.5,0.5"};
-    const CliRun all = runCli(base);
+    const CliTextRun all = runCliText(base);
     ASSERT_EQ(all.exitCode, 0) << all.err.toStdString();
     const QString summary = all.out.trimmed();
     const int total = summary.section(u' ', -1).toInt();
     ASSERT_GE(total, 3) << summary.toStdString();
 
-    const CliRun span = runCli({"print", "--calculate", dataPath("length_sheet.cm2"), out("span.pdf"),
-                                "--margins=3,3,0.5,0.5", "--pages", "2-3"});
+    const CliTextRun span = runCliText({"print", "--calculate", dataPath("length_sheet.cm2"), out("span.pdf"),
+                                        "--margins=3,3,0.5,0.5", "--pages", "2-3"});
     ASSERT_EQ(span.exitCode, 0) << span.err.toStdString();
     EXPECT_EQ(span.out, out("span.pdf") + QStringLiteral(": pages 2 to 3 of %1\n").arg(total));
     const QString text = pdfText(out("span.pdf"));
@@ -92,7 +77,8 @@ TEST_F(CliPrint, PrintsASpanOfPagesUnderItsMargins) {
     EXPECT_FALSE(text.contains("Page 1 of"));
 
     // A span past the last page is held to the pages there are.
-    const CliRun past = runCli({"print", dataPath("length_sheet.cm2"), out("past.pdf"), "--pages", "2-9"});
+    const CliTextRun past =
+        runCliText({"print", dataPath("length_sheet.cm2"), out("past.pdf"), "--pages", "2-9"});
     ASSERT_EQ(past.exitCode, 0) << past.err.toStdString();
     EXPECT_EQ(past.out, out("past.pdf") + ": pages 1 to 1 of 1\n");
 }
@@ -124,7 +110,7 @@ TEST_F(CliPrint, RefusalsSayWhyWithTheirExitCodes) {
         {{"print", sheet, folder.filePath("no/such/folder/a.pdf")}, 1, "could not be written"},
     };
     for (const Case& c : cases) {
-        const CliRun run = runCli(c.arguments);
+        const CliTextRun run = runCliText(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.message))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
@@ -134,12 +120,12 @@ TEST_F(CliPrint, RefusalsSayWhyWithTheirExitCodes) {
 
 TEST_F(CliPrint, ARefusedPrintLeavesAnEarlierFileAsItWas) {
     const QString pdf = out("keep.pdf");
-    ASSERT_EQ(runCli({"print", dataPath("worked_example.cm1"), pdf}).exitCode, 0);
+    ASSERT_EQ(runCliText({"print", dataPath("worked_example.cm1"), pdf}).exitCode, 0);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    EXPECT_EQ(runCli({"print", dataPath("worked_example.cm1"), pdf, "--pages", "5-4"}).exitCode, 1);
+    EXPECT_EQ(runCliText({"print", dataPath("worked_example.cm1"), pdf, "--pages", "5-4"}).exitCode, 1);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
 }
