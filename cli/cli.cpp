@@ -172,6 +172,17 @@ std::unique_ptr<Worksheet> loadSheet(const QString& path, QString* error) {
 
 // Writes the sheet as OUT's file type asks: a worksheet file of the sheet's own
 // kind, or a JSON sheet.
+// Reads a command's options with parse, or says what is wrong with the usage text.
+template <typename OptionSet>
+bool parseOrSayUsage(bool (*parse)(const QStringList&, OptionSet*, QString*), const QStringList& arguments,
+                     OptionSet* options, QTextStream& err) {
+    QString problem;
+    if (parse(arguments, options, &problem))
+        return true;
+    err << "velorim-cli: " << problem << "\n" << kUsage;
+    return false;
+}
+
 // The sheet at path, or nothing once the reason is on err.
 std::unique_ptr<Worksheet> loadSheetOrSay(const QString& path, QTextStream& err) {
     QString error;
@@ -411,11 +422,8 @@ bool parsePlotOptions(const QStringList& arguments, PlotOptions* options, QStrin
 // chart for a picture, on the print buffer for the page.
 int plot(const QStringList& arguments, QTextStream& err) {
     PlotOptions options;
-    QString problem;
-    if (!parsePlotOptions(arguments, &options, &problem)) {
-        err << "velorim-cli: " << problem << "\n" << kUsage;
+    if (!parseOrSayUsage(parsePlotOptions, arguments, &options, err))
         return UsageError;
-    }
     QString error;
     std::unique_ptr<Worksheet> sheet = loadSheetOrSay(options.sheetPath, err);
     if (!sheet)
@@ -562,11 +570,8 @@ bool parsePrintOptions(const QStringList& arguments, PrintOptions* options, QStr
 
 int runPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     PrintOptions options;
-    QString problem;
-    if (!parsePrintOptions(arguments, &options, &problem)) {
-        err << "velorim-cli: " << problem << "\n" << kUsage;
+    if (!parseOrSayUsage(parsePrintOptions, arguments, &options, err))
         return UsageError;
-    }
     QString error;
     std::unique_ptr<Worksheet> sheet = loadSheetOrSay(options.sheetPath, err);
     if (!sheet)
@@ -660,11 +665,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (!arguments.isEmpty() && arguments.first() == u"print")
         return runPrint(arguments, out, err);
     Options options;
-    QString problem;
-    if (!parseOptions(arguments, &options, &problem)) {
-        err << "velorim-cli: " << problem << "\n" << kUsage;
+    if (!parseOrSayUsage(parseOptions, arguments, &options, err))
         return UsageError;
-    }
     QString error;
     std::unique_ptr<Worksheet> sheet = loadSheetOrSay(options.sheetPath, err);
     if (!sheet)
