@@ -79,3 +79,18 @@ TEST(SheetJson, WritesWhatItReads) {
     EXPECT_EQ(again->data(), sheet->data());
     EXPECT_FALSE(sheetToJson(*sheet).contains(u"headless"));
 }
+
+TEST(SheetJson, AHeadlessBlockOnAnotherSheetIsCheckedButKeptNowhere) {
+    // Found by the fuzzer: the block was kept, but not written back, so a sheet
+    // read from its own JSON came out different.
+    QString error;
+    const auto sheet = sheetFromJson(
+        R"({"kind": "ComponentMoiMatching", "headless": {"headlessClubMoi": "700", "shaftLength": "44"}})",
+        &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->headless(), HeadlessClubData{});
+    const auto again = sheetFromJson(QJsonDocument(sheetToJson(*sheet)).toJson(), &error);
+    ASSERT_TRUE(again) << error.toStdString();
+    EXPECT_EQ(again->data(), sheet->data());
+    EXPECT_FALSE(sheetFromJson(R"({"kind": "AssembledClubMoi", "headless": {"tipLength": []}})", &error));
+}

@@ -132,7 +132,10 @@ std::unique_ptr<Worksheet> sheetFromJson(const QByteArray& json, QString* error)
             *error = fieldError(QStringLiteral("headless \"%1\"").arg(QLatin1String(f.name)));
             return nullptr;
         }
-        sheet->setHeadlessField(f.field, text);
+        // Only the length sheet has headless-club boxes; elsewhere the block is
+        // checked but kept nowhere, as in the worksheet files.
+        if (kind == SheetKind::MoiMatchingByLength)
+            sheet->setHeadlessField(f.field, text);
     }
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const int row = static_cast<int>(r) + 1;
