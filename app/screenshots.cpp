@@ -40,6 +40,10 @@ public:
         message(text);
         return SaveChoice::Discard;
     }
+    StaleChoice askStaleResults(const QString& text) override {
+        message(text);
+        return StaleChoice::AsItIs;
+    }
 };
 
 class NoFileDialogs : public FileDialogs {

@@ -1,8 +1,6 @@
 #include "cli.h"
 
-#include "core/calc/component_matching.h"
-#include "core/calc/length_matching.h"
-#include "core/calc/weight_matching.h"
+#include "core/calc/sheet_calculation.h"
 #include "core/documents/sheet_file.h"
 #include "core/documents/sheet_json.h"
 #include "core/io/file_io.h"
@@ -212,21 +210,21 @@ bool writeSheet(const Worksheet& sheet, const QString& path, QString* error) {
     return written.ok;
 }
 
-void calculate(Worksheet& sheet, bool optimize, Prompter& prompter) {
-    switch (sheet.kind()) {
-    case SheetKind::AssembledClubMoi:
-        GetWeightAdjustment(sheet, prompter);
-        break;
-    case SheetKind::MoiMatchingByLength:
-        if (optimize)
-            LengthAdjust(sheet, prompter);
-        else
-            DoCalculations(sheet, prompter);
-        break;
-    case SheetKind::ComponentMoiMatching:
-        CalculateBPM(sheet, prompter);
-        break;
-    }
+// Runs the sheet's Calculate (or Optimize) after the same check the window makes.
+// False, with the reason in `problem`, when the check refused the sheet.
+bool calculate(Worksheet& sheet, bool optimize, RecordingPrompter& prompter, QString* problem) {
+    const CalcOutcome outcome =
+        runCalculation(sheet, optimize ? CalcCommand::Optimize : CalcCommand::Calculate, prompter);
+    if (!outcome.refusal)
+        return true;
+    // The refusal is the one message; it is the reason, not part of the output.
+    prompter.messages.removeLast();
+    *problem = outcome.refusal->message;
+    if (outcome.refusal->place == CalcRefusal::Place::Cell)
+        *problem += QStringLiteral(" (row %1, %2)")
+                        .arg(outcome.refusal->row)
+                        .arg(QString::fromLatin1(sheet.column(outcome.refusal->col).header).simplified());
+    return false;
 }
 
 QStringList headerTexts(const Worksheet& sheet) {
@@ -577,8 +575,10 @@ int runPrint(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (!sheet)
         return InputError;
     RecordingPrompter prompter;
-    if (options.calculate)
-        calculate(*sheet, false, prompter);
+    if (options.calculate && !calculate(*sheet, false, prompter, &error)) {
+        err << "velorim-cli: " << error << "\n";
+        return InputError;
+    }
     for (const QString& message : std::as_const(prompter.messages))
         err << "velorim-cli: " << QString(message).replace(QStringLiteral("\r\n"), QStringLiteral(" "))
             << "\n";
@@ -683,8 +683,10 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return UsageError;
     }
     RecordingPrompter prompter;
-    if (options.command == u"calculate")
-        calculate(*sheet, options.optimize, prompter);
+    if (options.command == u"calculate" && !calculate(*sheet, options.optimize, prompter, &error)) {
+        err << "velorim-cli: " << error << "\n";
+        return InputError;
+    }
     switch (options.format) {
     case Format::Json:
         printJson(*sheet, prompter.messages, out);

@@ -137,8 +137,8 @@ TEST(Cli, ExitCodes) {
          1},
         {{"calculate", write("cells.json", "{\"kind\": \"AssembledClubMoi\", \"rows\": [[1,2,3,4,5,6]]}")},
          1},
-        {{"calculate", write("empty.json", "{\"kind\": \"AssembledClubMoi\"}")},
-         0}, // runs, reports a message
+        // Refused before anything is calculated, as the window refuses it.
+        {{"calculate", write("empty.json", "{\"kind\": \"AssembledClubMoi\"}")}, 1},
     };
     for (const Case& c : cases) {
         const CliRun run = runCli(c.arguments);

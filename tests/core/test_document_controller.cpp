@@ -5,6 +5,7 @@
 #include "core/settings/settings_store.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
+#include "support/sheet_documents.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
 #include "support/watchdog.h"
@@ -41,7 +42,7 @@ protected:
     QString filesFolder() const { return dir.filePath(QStringLiteral("files")); }
     QString programFolder() const { return dir.filePath(QStringLiteral("program")); }
 
-    Worksheet& sheet(SheetKind kind) { return *sheets[static_cast<std::size_t>(kind)]; }
+    Worksheet& sheet(SheetKind kind) { return sheets.sheet(kind); }
     QString lastPath() const {
         return settings
             .ReadSetting(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"), QStringLiteral("LastPath"),
@@ -58,15 +59,11 @@ protected:
     void cancelIn(const QString& folder) { dialogs.results.append({QString(), QString(), folder}); }
 
     QTemporaryDir dir;
-    std::array<std::unique_ptr<Worksheet>, 3> sheets{
-        std::make_unique<Worksheet>(SheetKind::AssembledClubMoi),
-        std::make_unique<Worksheet>(SheetKind::MoiMatchingByLength),
-        std::make_unique<Worksheet>(SheetKind::ComponentMoiMatching)};
+    velorim::test::SheetDocuments sheets;
     FakeFileDialogs dialogs;
     FakePrompter prompter;
     SettingsStore settings{dir.filePath(QStringLiteral("settings"))};
-    DocumentController controller{
-        {sheets[0].get(), sheets[1].get(), sheets[2].get()}, dialogs, prompter, settings, programFolder()};
+    DocumentController controller{sheets.all(), dialogs, prompter, settings, programFolder()};
 };
 
 } // namespace
@@ -184,7 +181,7 @@ TEST_F(DocumentControllerTest, AFailedLoadKeepsTheDocumentState) {
 TEST_F(DocumentControllerTest, SaveWithoutAFileAsksForOneThenKeepsIt) {
     Worksheet& length = sheet(SheetKind::MoiMatchingByLength);
     length.setCellText(1, 1, QStringLiteral("first"));
-    controller.setModified(SheetKind::MoiMatchingByLength, true);
+    EXPECT_TRUE(controller.isModified(SheetKind::MoiMatchingByLength));
     choose(file(QStringLiteral("new.cm2")));
     EXPECT_TRUE(controller.SaveSheet(SheetKind::MoiMatchingByLength));
     ASSERT_EQ(dialogs.saveRequests.size(), 1);
@@ -278,7 +275,8 @@ TEST_F(DocumentControllerTest, NewDetachesTheSheetSoSaveAsksForAName) {
     controller.Open(SheetKind::ComponentMoiMatching);
 
     prompter.answers = {true};
-    controller.setModified(SheetKind::ComponentMoiMatching, true);
+    sheet(SheetKind::ComponentMoiMatching).setCellText(1, 1, QStringLiteral("changed"));
+    EXPECT_TRUE(controller.isModified(SheetKind::ComponentMoiMatching));
     EXPECT_TRUE(controller.New(SheetKind::ComponentMoiMatching));
     EXPECT_EQ(controller.fileName(SheetKind::ComponentMoiMatching), QString());
     EXPECT_EQ(controller.windowTitle(SheetKind::ComponentMoiMatching), QStringLiteral("Velorim"));
@@ -322,10 +320,12 @@ TEST_F(DocumentControllerTest, OpenOnAChangedSheetAsksFirst) {
         {"Save cancelled", {SaveChoice::Save}, {}, false, 1, 0},
     };
     for (const Case& c : cases) {
-        DocumentController fresh({sheets[0].get(), sheets[1].get(), sheets[2].get()}, dialogs, prompter,
-                                 settings, programFolder());
-        sheet(SheetKind::AssembledClubMoi).setCellText(1, 1, QStringLiteral("typed"));
-        fresh.setModified(SheetKind::AssembledClubMoi, true);
+        // Each case starts from sheets that belong to no file, with a change typed.
+        velorim::test::SheetDocuments documents;
+        DocumentController fresh(documents.all(), dialogs, prompter, settings, programFolder());
+        Worksheet& typedInto = documents.sheet(SheetKind::AssembledClubMoi);
+        typedInto.setCellText(1, 1, QStringLiteral("typed"));
+        ASSERT_TRUE(fresh.isModified(SheetKind::AssembledClubMoi));
         prompter.messages.clear();
         prompter.saveAnswers = c.answers;
         dialogs.results = c.dialogResults;
@@ -335,9 +335,7 @@ TEST_F(DocumentControllerTest, OpenOnAChangedSheetAsksFirst) {
         EXPECT_EQ(prompter.messages, QStringList{question}) << c.what;
         EXPECT_EQ(dialogs.saveRequests.size(), c.saveDialogs) << c.what;
         EXPECT_EQ(dialogs.openRequests.size(), c.openDialogs) << c.what;
-        EXPECT_EQ(sheet(SheetKind::AssembledClubMoi).cellText(1, 1),
-                  c.opened ? QStringLiteral("7") : QStringLiteral("typed"))
-            << c.what;
+        EXPECT_EQ(typedInto.cellText(1, 1), c.opened ? QStringLiteral("7") : QStringLiteral("typed")) << c.what;
     }
     const SheetLoadResult kept = LoadSheetFile(SheetKind::AssembledClubMoi, file(QStringLiteral("kept.cm1")));
     ASSERT_TRUE(kept.ok);
@@ -469,9 +467,12 @@ TEST_F(DocumentControllerTest, AFileThatFailsToLoadLeavesTheSheetExactlyAsItWas)
             const std::string what = type.toStdString() + " " + badFile.name;
             ASSERT_TRUE(writeBytes(bad, badFile.bytes));
             prompter.messages.clear();
+            // The sheet has changes: Open asks first, and they are let go.
+            prompter.saveAnswers = {SaveChoice::Discard};
             choose(bad);
             controller.Open(kind);
-            EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("File Type not Supported")}) << what;
+            ASSERT_EQ(prompter.messages.size(), 2) << what;
+            EXPECT_EQ(prompter.messages.last(), QStringLiteral("File Type not Supported")) << what;
             EXPECT_EQ(sheet(kind).data(), before) << what;
             EXPECT_EQ(controller.filePath(kind), good) << what;
             EXPECT_EQ(controller.windowTitle(kind), QStringLiteral("Velorim - good.") + type) << what;
@@ -508,9 +509,11 @@ TEST_F(DocumentControllerTest, HostilePathsAreRefusedAtOnceAndReplaceNothing) {
     const SheetData before = target.data();
     for (const Case& c : cases) {
         prompter.messages.clear();
+        prompter.saveAnswers = {SaveChoice::Discard}; // the typed change is let go, if the file reads
         choose(file(QString::fromLatin1(c.name)));
         controller.Open(SheetKind::AssembledClubMoi);
-        EXPECT_EQ(prompter.messages, QStringList{QString::fromLatin1(c.message)}) << c.name;
+        ASSERT_EQ(prompter.messages.size(), 2) << c.name;
+        EXPECT_EQ(prompter.messages.last(), QString::fromLatin1(c.message)) << c.name;
         EXPECT_EQ(target.data(), before) << c.name;
         EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QString()) << c.name;
     }

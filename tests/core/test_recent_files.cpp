@@ -7,6 +7,7 @@
 #include "core/model/worksheet.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
+#include "support/sheet_documents.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
@@ -126,14 +127,10 @@ protected:
         ASSERT_TRUE(WriteSheetFile(source, file(name)).ok);
     }
 
-    std::array<std::unique_ptr<Worksheet>, 3> sheets{
-        std::make_unique<Worksheet>(SheetKind::AssembledClubMoi),
-        std::make_unique<Worksheet>(SheetKind::MoiMatchingByLength),
-        std::make_unique<Worksheet>(SheetKind::ComponentMoiMatching)};
+    velorim::test::SheetDocuments sheets;
     FakeFileDialogs dialogs;
     FakePrompter prompter;
-    DocumentController controller{
-        {sheets[0].get(), sheets[1].get(), sheets[2].get()}, dialogs, prompter, store, dir.path()};
+    DocumentController controller{sheets.all(), dialogs, prompter, store, dir.path()};
     QStringList used;
 };
 
@@ -176,7 +173,7 @@ TEST_F(FileUsedTest, RefusalsAndFailuresReportNothing) {
 TEST_F(FileUsedTest, OpenPathIsOpenWithoutTheDialog) {
     makeFile(SheetKind::ComponentMoiMatching, QStringLiteral("C.CM3"));
     EXPECT_TRUE(controller.OpenPath(SheetKind::ComponentMoiMatching, file("C.CM3")));
-    EXPECT_EQ(sheets[2]->cellText(1, 1), QStringLiteral("5"));
+    EXPECT_EQ(sheets.sheet(SheetKind::ComponentMoiMatching).cellText(1, 1), QStringLiteral("5"));
     EXPECT_EQ(controller.fileName(SheetKind::ComponentMoiMatching), QStringLiteral("C.CM3"));
     EXPECT_EQ(controller.filePath(SheetKind::ComponentMoiMatching), file("C.CM3"));
     EXPECT_EQ(controller.windowTitle(SheetKind::ComponentMoiMatching), QStringLiteral("Velorim - C.CM3"));

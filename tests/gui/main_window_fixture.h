@@ -4,7 +4,7 @@
 
 #include "core/settings/settings_store.h"
 #include "gui/shell/frm_main.h"
-#include "gui/shell/worksheet_grid.h"
+#include "gui/sheet/worksheet_grid.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
 #include "support/qt_printers.h"

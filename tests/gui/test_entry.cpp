@@ -3,7 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "core/model/columns.h"
-#include "gui/shell/worksheet_table_model.h"
+#include "gui/sheet/worksheet_table_model.h"
 #include "support/sheet_fill.h"
 
 #include <QComboBox>

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -46,9 +47,10 @@ TEST_F(FrmMainTest, StartsOnTheFirstTabWithOneEmptyRowPerSheet) {
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(title(), "Velorim");
     EXPECT_TRUE(window->blFormLoaded);
-    // The designed 696 x 460, as wide again as the grid font needs for every column.
+    // The designed 696 x 460, as wide again as the grid font needs for every column
+    // and as tall again as the status bar.
     EXPECT_EQ(window->size(), window->minimumSize());
-    EXPECT_EQ(window->height(), 460);
+    EXPECT_EQ(window->height(), 460 + window->statusBar()->sizeHint().height());
     EXPECT_GE(window->width(), 696);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -299,7 +301,7 @@ TEST_F(FrmMainTest, HeadlessBoxesKeepTheFocusUntilTheirValueIsGood) {
         const char* replacement;
     };
     const Case cases[] = {
-        {"tab1HeadlessMOI", "", "The Headless MOI must be greater than '0'.", "235"},
+        {"tab1HeadlessMOI", "0", "The Headless MOI must be greater than '0'.", "235"},
         {"tab1ShaftLength", "60", "Shaft length must be between 30 to 50 inches.", "30"},
         {"tab1ShaftLength", "29.9", "Shaft length must be between 30 to 50 inches.", "30"},
         {"tab1TipLength", "0.5", "The Shaft Tip length must be between 1 to 3 inches.", "1"},

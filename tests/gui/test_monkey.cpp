@@ -64,6 +64,11 @@ public:
         const SaveChoice choices[] = {SaveChoice::Save, SaveChoice::Discard, SaveChoice::Cancel};
         return choices[m_random() % 3];
     }
+    StaleChoice askStaleResults(const QString&) override {
+        ++messages;
+        const StaleChoice choices[] = {StaleChoice::CalculateFirst, StaleChoice::AsItIs, StaleChoice::Cancel};
+        return choices[m_random() % 3];
+    }
     int messages = 0;
 
 private:

@@ -4,7 +4,7 @@
 
 #include "core/documents/sheet_file.h"
 #include "core/model/columns.h"
-#include "gui/shell/sheet_history.h"
+#include "gui/sheet/sheet_document.h"
 #include "support/sheet_fill.h"
 #include "support/test_files.h"
 
@@ -124,6 +124,9 @@ TEST_F(NoLostWorkTest, CalculateAndOptimizeRefuseHeadlessValuesFromAFile) {
     fillRow(sheet, 1, {"1", "2870", "", "1.5", "2.5", "200", "0.5", "", "0.5"});
     sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
     for (const char* button : {"Command2", "Command5"}) {
+        // Out of the box the last round left with the focus, with a good value.
+        sheet.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("44"));
+        grid(SheetKind::MoiMatchingByLength)->setFocus();
         // As a file may bring them: no box was ever left with these values.
         sheet.setHeadlessField(HeadlessField::HeadlessClubMoi, QStringLiteral("700"));
         sheet.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("99999999"));
@@ -133,7 +136,11 @@ TEST_F(NoLostWorkTest, CalculateAndOptimizeRefuseHeadlessValuesFromAFile) {
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
         EXPECT_EQ(prompter.messages, QStringList{"Shaft length must be between 30 to 50 inches."}) << button;
         EXPECT_EQ(sheet.cellText(LengthCol::AdjustedMoi, 1), "") << button;
-        EXPECT_EQ(child<QLineEdit>("tab1ShaftLength")->text(), "30") << button;
+        // Nothing is put in its place: the box shows what is at fault, selected.
+        auto* box = child<QLineEdit>("tab1ShaftLength");
+        EXPECT_EQ(box->text(), "99999999") << button;
+        EXPECT_TRUE(box->hasFocus()) << button;
+        EXPECT_EQ(box->selectedText(), "99999999") << button;
     }
 }
 
@@ -331,7 +338,7 @@ TEST_F(NoLostWorkTest, EachKindOfStepUndoesAndRedoes) {
              action("mnuOpen")->trigger();
          }},
     };
-    QUndoStack* stack = window->history(SheetKind::AssembledClubMoi).stack();
+    QUndoStack* stack = window->document(SheetKind::AssembledClubMoi).undoStack();
     for (const Step& step : steps) {
         QCoreApplication::processEvents();
         const SheetData before = sheet.data();

@@ -3,7 +3,7 @@
 #include "main_window_fixture.h"
 
 #include "core/model/twips.h"
-#include "gui/shell/worksheet_table_model.h"
+#include "gui/sheet/worksheet_table_model.h"
 
 #include <QClipboard>
 #include <QColor>

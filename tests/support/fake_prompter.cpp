@@ -22,4 +22,11 @@ SaveChoice FakePrompter::askSave(const QString& text) {
     return saveAnswers.isEmpty() ? SaveChoice::Cancel : saveAnswers.takeFirst();
 }
 
+StaleChoice FakePrompter::askStaleResults(const QString& text) {
+    messages.append(text);
+    if (onMessage)
+        onMessage(text);
+    return staleAnswers.isEmpty() ? StaleChoice::Cancel : staleAnswers.takeFirst();
+}
+
 } // namespace velorim::test

@@ -15,10 +15,12 @@ public:
     void message(const QString& text) override;
     bool confirm(const QString& text) override;
     SaveChoice askSave(const QString& text) override;
+    StaleChoice askStaleResults(const QString& text) override;
 
     QStringList messages;          // every message and question, in order
     QList<bool> answers;           // answers to confirm(), taken from the front; "No" when empty
     QList<SaveChoice> saveAnswers; // answers to askSave(), from the front; Cancel when empty
+    QList<StaleChoice> staleAnswers; // answers to askStaleResults(), from the front; Cancel when empty
     // Called while a message is "open", to look at what the user would see then.
     std::function<void(const QString&)> onMessage;
 };

@@ -40,10 +40,12 @@ QString swingWeightText(float points) {
     return QStringLiteral("Out Of Range");
 }
 
-void CalculateBPM(Worksheet& sheet, Prompter& prompter) {
+CalcRun CalculateBPM(Worksheet& sheet, Prompter& prompter) {
+    CalcRun run;
+    run.rows = sheet.rowCount();
     const std::optional<double> favoriteEntry = detail::favoriteMoiEntry(sheet, prompter);
     if (!favoriteEntry)
-        return;
+        return run;
     const double favorite = *favoriteEntry;
     try {
         const double favoriteMoi = finite(toComponentCalcMoi(favorite));
@@ -61,6 +63,7 @@ void CalculateBPM(Worksheet& sheet, Prompter& prompter) {
             const double moiText = finite(readNumber(sheet.cellText(ComponentCol::ClubMoi, row)));
             if (!(moiText > 0))
                 continue;
+            ++run.withInputs;
             const float clubMoi = single(toComponentCalcMoi(moiText));
             const float port = readSingle(sheet, ComponentCol::WeightPort, row);
             const double L = length, B = balance, W = weight, P = port, Ic = clubMoi;
@@ -79,10 +82,13 @@ void CalculateBPM(Worksheet& sheet, Prompter& prompter) {
             sheet.setCellText(ComponentCol::SwingWeight, row, swingWeightText(points));
             sheet.setCellNumber(ComponentCol::CopGripEnd, row, roundHalfEven(copGrip, 2), Precision::Single);
             sheet.setCellNumber(ComponentCol::CopSoleEnd, row, roundHalfEven(copSole, 2), Precision::Single);
+            ++run.written;
         }
     } catch (const detail::ArithmeticFault&) {
         prompter.message(messages::parameterInputError());
+        run.stopped = true;
     }
+    return run;
 }
 
 } // namespace velorim

@@ -2,6 +2,8 @@
 // Component MOI matching on the "Component MOI Matching" sheet: grams at the
 // weight port, swing weight and the two centre-of-percussion values.
 
+#include "core/calc/calc_run.h"
+
 #include <QString>
 
 namespace velorim {
@@ -12,6 +14,6 @@ class Prompter;
 // "A:" to "E:" followed by the points with two decimals, or "Out Of Range".
 QString swingWeightText(float points);
 
-void CalculateBPM(Worksheet& sheet, Prompter& prompter);
+CalcRun CalculateBPM(Worksheet& sheet, Prompter& prompter);
 
 } // namespace velorim

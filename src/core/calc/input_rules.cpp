@@ -169,6 +169,10 @@ void checkEditedCell(Worksheet& sheet, int column, int row, Prompter& prompter) 
     prompter.message(QString::fromLatin1(rule->message));
 }
 
+bool headlessValueAccepted(HeadlessField field, double value) {
+    return accepts(headlessRule(field), value);
+}
+
 bool validateHeadlessField(Worksheet& sheet, HeadlessField field, Prompter& prompter) {
     const HeadlessRule& rule = headlessRule(field);
     if (accepts(rule, readNumber(sheet.headlessField(field))))

@@ -37,6 +37,8 @@ struct HeadlessRule {
 
 std::span<const HeadlessRule> headlessRules();
 const HeadlessRule& headlessRule(HeadlessField field);
+// Whether the box's range takes the value.
+bool headlessValueAccepted(HeadlessField field, double value);
 
 struct CellTip {
     bool show = false;

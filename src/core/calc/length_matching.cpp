@@ -76,21 +76,29 @@ std::optional<ClubData> readClub(const Worksheet& sheet, int row, const ShaftDat
 }
 
 // Runs body over every row with the shaft data; handles the common checks and failures.
-template <typename RowFn> void runOverRows(Worksheet& sheet, Prompter& prompter, RowFn body) {
+// body returns whether it wrote the row's results.
+template <typename RowFn> CalcRun runOverRows(Worksheet& sheet, Prompter& prompter, RowFn body) {
+    CalcRun run;
+    run.rows = sheet.rowCount();
     const std::optional<double> favoriteTextEntry = detail::favoriteMoiEntry(sheet, prompter);
     if (!favoriteTextEntry)
-        return;
+        return run;
     const double favoriteText = *favoriteTextEntry;
     try {
         const ShaftData shaft = readShaft(sheet, favoriteText);
         const int rows = sheet.rowCount();
         for (int row = 1; row <= rows; ++row) {
-            if (const std::optional<ClubData> club = readClub(sheet, row, shaft))
-                body(row, shaft, *club);
+            if (const std::optional<ClubData> club = readClub(sheet, row, shaft)) {
+                ++run.withInputs;
+                if (body(row, shaft, *club))
+                    ++run.written;
+            }
         }
     } catch (const detail::ArithmeticFault&) {
         prompter.message(messages::parameterInputError());
+        run.stopped = true;
     }
+    return run;
 }
 
 } // namespace
@@ -115,8 +123,8 @@ double adjustedMoiAt(const ClubLengthModel& club, double d) {
     return arm * arm * club.headMass * 12 + club.headlessMoi - tipSliceSum(club, d);
 }
 
-void DoCalculations(Worksheet& sheet, Prompter& prompter) {
-    runOverRows(sheet, prompter, [&](int row, const ShaftData& shaft, const ClubData& club) {
+CalcRun DoCalculations(Worksheet& sheet, Prompter& prompter) {
+    return runOverRows(sheet, prompter, [&](int row, const ShaftData& shaft, const ClubData& club) {
         const double tipTrim = finite(readNumber(sheet.cellText(LengthCol::TipTrim, row)));
         // The shortest shortening, in hundredths, that brings the club below the favourite.
         double shortening = 0;
@@ -130,7 +138,7 @@ void DoCalculations(Worksheet& sheet, Prompter& prompter) {
             }
         }
         if (!found)
-            return;
+            return false;
         const double adjusted =
             shaft.favoriteText < 1 ? roundHalfEven(moi, 4) : roundHalfEven(finite(moi * kMoiUnit), 2);
         const double error = roundHalfEven(divide(100 * (shaft.favoriteMoi - moi), shaft.favoriteMoi), 2);
@@ -142,11 +150,12 @@ void DoCalculations(Worksheet& sheet, Prompter& prompter) {
         sheet.setCellNumber(LengthCol::ErrorPercent, row, error);
         sheet.setCellNumber(LengthCol::ClubLength, row, clubLength);
         sheet.setCellNumber(LengthCol::ButtTrim, row, buttTrim);
+        return true;
     });
 }
 
-void LengthAdjust(Worksheet& sheet, Prompter& prompter) {
-    runOverRows(sheet, prompter, [&](int row, const ShaftData& shaft, const ClubData& club) {
+CalcRun LengthAdjust(Worksheet& sheet, Prompter& prompter) {
+    return runOverRows(sheet, prompter, [&](int row, const ShaftData& shaft, const ClubData& club) {
         const double change = finite(readNumber(sheet.cellText(LengthCol::LengthChange, row)));
         // Sheets that bypass the entry check (files, the command-line tool) can ask
         // for a cut longer than the club itself: an input error, found before the
@@ -162,6 +171,7 @@ void LengthAdjust(Worksheet& sheet, Prompter& prompter) {
         sheet.setCellNumber(LengthCol::AdjustedMoi, row, adjusted);
         sheet.setCellNumber(LengthCol::ErrorPercent, row, error);
         sheet.setCellNumber(LengthCol::ClubLength, row, clubLength);
+        return true;
     });
 }
 

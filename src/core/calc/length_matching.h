@@ -2,6 +2,8 @@
 // MOI matching by length on the "MOI Matching by Length" sheet: the search for
 // each club's shortening, and the re-evaluation of edited length changes.
 
+#include "core/calc/calc_run.h"
+
 namespace velorim {
 
 class Worksheet;
@@ -25,7 +27,7 @@ double tipSliceSum(const ClubLengthModel& club, double d);
 // NaN too when the slices cannot advance (a shaft length beyond any real club).
 double adjustedMoiAt(const ClubLengthModel& club, double d);
 
-void DoCalculations(Worksheet& sheet, Prompter& prompter);
-void LengthAdjust(Worksheet& sheet, Prompter& prompter);
+CalcRun DoCalculations(Worksheet& sheet, Prompter& prompter);
+CalcRun LengthAdjust(Worksheet& sheet, Prompter& prompter);
 
 } // namespace velorim

@@ -12,10 +12,12 @@ namespace velorim {
 
 using detail::finite;
 
-void GetWeightAdjustment(Worksheet& sheet, Prompter& prompter) {
+CalcRun GetWeightAdjustment(Worksheet& sheet, Prompter& prompter) {
+    CalcRun run;
+    run.rows = sheet.rowCount();
     const std::optional<double> favoriteEntry = detail::favoriteMoiEntry(sheet, prompter);
     if (!favoriteEntry)
-        return;
+        return run;
     const double favorite = *favoriteEntry;
     try {
         const double favoriteMoi = finite(toCalcMoi(favorite));
@@ -28,6 +30,7 @@ void GetWeightAdjustment(Worksheet& sheet, Prompter& prompter) {
             const double length = finite(readNumber(sheet.cellText(AssembledCol::ClubLength, row)));
             if (!(length > 0))
                 continue;
+            ++run.withInputs;
             const double port = finite(readNumber(sheet.cellText(AssembledCol::WeightPort, row)));
             if (!(port >= 0 && port < length - 5)) {
                 prompter.message(messages::weightPortIncorrect(row));
@@ -37,16 +40,20 @@ void GetWeightAdjustment(Worksheet& sheet, Prompter& prompter) {
             const double difference = finite(favoriteMoi - clubMoi);
             if (difference == 0) {
                 sheet.setCellText(AssembledCol::Grams, row, QStringLiteral("0"));
+                ++run.written;
                 continue;
             }
             // Added weight sits a little beyond the port, removed weight a little short of it.
             const double arm = difference > 0 ? radius + 0.2 : radius - 0.1;
             const double grams = finite(detail::divide((difference * 144) * 453.6, arm * arm) * 32.2);
             sheet.setCellNumber(AssembledCol::Grams, row, roundHalfEven(grams, 2));
+            ++run.written;
         }
     } catch (const detail::ArithmeticFault&) {
         // An arithmetic failure ends this run quietly; finished rows keep their results.
+        run.stopped = true;
     }
+    return run;
 }
 
 } // namespace velorim

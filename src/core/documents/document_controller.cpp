@@ -1,5 +1,6 @@
 #include "core/documents/document_controller.h"
 
+#include "core/documents/document_sheet.h"
 #include "core/documents/sheet_file.h"
 #include "core/io/file_io.h"
 #include "core/model/worksheet.h"
@@ -61,40 +62,31 @@ bool usableFolder(const QString& folder) {
     return QFileInfo(folder).isDir();
 }
 
-std::size_t index(SheetKind kind) {
-    return static_cast<std::size_t>(kind);
-}
-
 } // namespace
 
-DocumentController::DocumentController(std::array<Worksheet*, 3> sheets, FileDialogs& dialogs,
+DocumentController::DocumentController(std::array<DocumentSheet*, 3> documents, FileDialogs& dialogs,
                                        Prompter& prompter, SettingsStore& settings, QString programFolder)
-    : m_sheets(sheets), m_dialogs(dialogs), m_prompter(prompter), m_settings(settings),
+    : m_documents(documents), m_dialogs(dialogs), m_prompter(prompter), m_settings(settings),
       m_programFolder(std::move(programFolder)) {}
 
+Worksheet& DocumentController::sheet(SheetKind kind) const {
+    return document(kind).sheet();
+}
+
 QString DocumentController::fileName(SheetKind kind) const {
-    return m_documents[index(kind)].fileName;
+    return document(kind).fileName();
 }
 
 QString DocumentController::filePath(SheetKind kind) const {
-    return m_documents[index(kind)].filePath;
-}
-
-void DocumentController::setFile(SheetKind kind, const QString& name, const QString& path) {
-    m_documents[index(kind)].fileName = name;
-    m_documents[index(kind)].filePath = path;
+    return document(kind).filePath();
 }
 
 bool DocumentController::isModified(SheetKind kind) const {
-    return m_documents[index(kind)].modified;
-}
-
-void DocumentController::setModified(SheetKind kind, bool modified) {
-    m_documents[index(kind)].modified = modified;
+    return document(kind).isModified();
 }
 
 QString DocumentController::windowTitle(SheetKind kind) const {
-    const QString& name = m_documents[index(kind)].fileName;
+    const QString name = fileName(kind);
     if (name.isEmpty())
         return QStringLiteral("Velorim");
     return QStringLiteral("Velorim - ") + name;
@@ -122,10 +114,9 @@ void DocumentController::rememberFolder(const FileDialogResult& chosen) {
 bool DocumentController::maybeSave(SheetKind kind) {
     if (!isModified(kind))
         return true;
-    const Document& document = m_documents[index(kind)];
     QString question = QStringLiteral("The sheet '%1'").arg(tabCaption(kind));
-    if (!document.fileName.isEmpty())
-        question += QStringLiteral(" (%1)").arg(document.fileName);
+    if (!fileName(kind).isEmpty())
+        question += QStringLiteral(" (%1)").arg(fileName(kind));
     question += QStringLiteral(" has changes that are not saved. Save them?");
     switch (m_prompter.askSave(question)) {
     case SaveChoice::Save:
@@ -151,7 +142,7 @@ bool DocumentController::New(SheetKind kind) {
     target.setRowCount(1);
     // The emptied sheet belongs to no file: a later Save asks for a name instead of
     // writing it over the file opened before.
-    m_documents[index(kind)] = {};
+    document(kind).setFile(QString(), QString());
     return true;
 }
 
@@ -181,22 +172,22 @@ bool DocumentController::OpenPath(SheetKind kind, const QString& path) {
         return false;
     }
     applySheetData(sheet(kind), read.data);
-    m_documents[index(kind)] = {QFileInfo(path).fileName(), path, false};
+    document(kind).setFile(QFileInfo(path).fileName(), path);
     fileUsed(kind, path);
     return true;
 }
 
 bool DocumentController::SaveSheet(SheetKind kind) {
-    const Document& document = m_documents[index(kind)];
-    if (!hasFileType(document.fileName, kind))
+    if (!hasFileType(fileName(kind), kind))
         return SaveSheetAs(kind);
-    const FileWriteResult written = WriteSheetFile(sheet(kind), document.filePath);
+    const QString path = filePath(kind);
+    const FileWriteResult written = WriteSheetFile(sheet(kind), path);
     if (!written.ok) {
         m_prompter.message(written.error);
         return false;
     }
-    m_documents[index(kind)].modified = false;
-    fileUsed(kind, document.filePath);
+    document(kind).markSaved();
+    fileUsed(kind, path);
     return true;
 }
 
@@ -216,7 +207,7 @@ bool DocumentController::SaveSheetAs(SheetKind kind) {
             }
             // The sheet now belongs to the file it was saved as, so the next Save
             // writes there and not into the file it came from.
-            m_documents[index(kind)] = {QFileInfo(chosen.path).fileName(), chosen.path, false};
+            document(kind).setFile(QFileInfo(chosen.path).fileName(), chosen.path);
             saved = true;
             fileUsed(kind, chosen.path);
         }

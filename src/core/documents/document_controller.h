@@ -1,7 +1,7 @@
 #pragma once
 // File > New, Open, Save and Save As over the three worksheets: each sheet is a
-// document of its own, with its file and whether it changed since it was last
-// opened, saved or made new.
+// document of its own (DocumentSheet), with its file and whether it changed since
+// it was last opened, saved or made new.
 
 #include "core/model/sheet_kind.h"
 
@@ -11,6 +11,7 @@
 
 namespace velorim {
 
+class DocumentSheet;
 class Worksheet;
 class FileDialogs;
 struct FileDialogResult;
@@ -19,9 +20,9 @@ class SettingsStore;
 
 class DocumentController {
 public:
-    // sheets are indexed by tab (SheetKind value). programFolder is where the
-    // dialogs start when no folder has been remembered yet.
-    DocumentController(std::array<Worksheet*, 3> sheets, FileDialogs& dialogs, Prompter& prompter,
+    // documents are indexed by tab (SheetKind value) and outlive the controller.
+    // programFolder is where the dialogs start when no folder has been remembered yet.
+    DocumentController(std::array<DocumentSheet*, 3> documents, FileDialogs& dialogs, Prompter& prompter,
                        SettingsStore& settings, QString programFolder);
 
     // Each returns true when it did its work: New answered Yes, a file read in
@@ -44,12 +45,9 @@ public:
     // opened or saved as, none after New.
     QString fileName(SheetKind kind) const;
     QString filePath(SheetKind kind) const;
-    void setFile(SheetKind kind, const QString& name, const QString& path);
 
-    // Whether the sheet changed since it was last opened, saved or made new. The
-    // window tells it of every change.
+    // Whether the sheet changed since it was last opened, saved or made new.
     bool isModified(SheetKind kind) const;
-    void setModified(SheetKind kind, bool modified);
 
     // "Velorim", or "Velorim - " and the sheet's file name.
     QString windowTitle(SheetKind kind) const;
@@ -64,20 +62,15 @@ public:
     void setFileUsedHandler(FileUsedHandler handler) { m_fileUsed = std::move(handler); }
 
 private:
-    struct Document {
-        QString fileName;
-        QString filePath;
-        bool modified = false;
-    };
     void fileUsed(SheetKind kind, const QString& path) const;
-    Worksheet& sheet(SheetKind kind) const { return *m_sheets[static_cast<std::size_t>(kind)]; }
+    DocumentSheet& document(SheetKind kind) const { return *m_documents[static_cast<std::size_t>(kind)]; }
+    Worksheet& sheet(SheetKind kind) const;
 
-    std::array<Worksheet*, 3> m_sheets;
+    std::array<DocumentSheet*, 3> m_documents;
     FileDialogs& m_dialogs;
     Prompter& m_prompter;
     SettingsStore& m_settings;
     QString m_programFolder;
-    std::array<Document, 3> m_documents;
     FileUsedHandler m_fileUsed;
 };
 

@@ -18,6 +18,10 @@ void Worksheet::setRowCount(int rows) {
         return;
     if (rows < rowCount()) {
         m_data.rows.resize(rows);
+        const qsizetype before = m_data.stale.size();
+        m_data.stale.removeIf([rows](quint32 key) { return static_cast<int>(key & 0xffff) > rows; });
+        if (m_data.stale.size() != before)
+            Q_EMIT staleChanged(0);
     } else {
         ClubRow empty;
         for (int c = 0; c < columnCount(); ++c)
@@ -42,11 +46,50 @@ void Worksheet::setCellText(int col, int row, const QString& text) {
     if (!validCell(col, row))
         return;
     QString& cell = m_data.rows[row - 1].cells[col - 1];
+    const ColumnRole role = column(col).role;
+    // Any write of a result answers the inputs as they are now.
+    if (role == ColumnRole::Result && m_data.stale.remove(staleKey(col, row)))
+        Q_EMIT staleChanged(row);
     Q_EMIT cellWritten(col, row);
     if (cell == text)
         return;
     cell = text;
+    if (role == ColumnRole::Input)
+        markRowStale(row);
     Q_EMIT cellChanged(col, row);
+}
+
+bool Worksheet::isStale(int col, int row) const {
+    return m_data.stale.contains(staleKey(col, row)) && !cellText(col, row).isEmpty();
+}
+
+bool Worksheet::hasStaleResults() const {
+    for (quint32 key : m_data.stale) {
+        if (isStale(static_cast<int>(key >> 16), static_cast<int>(key & 0xffff)))
+            return true;
+    }
+    return false;
+}
+
+void Worksheet::markRowStale(int row, int exceptCol) {
+    if (row < 1 || row > rowCount())
+        return;
+    bool any = false;
+    for (int col = 1; col <= columnCount(); ++col) {
+        if (col == exceptCol || column(col).role != ColumnRole::Result || cellText(col, row).isEmpty())
+            continue;
+        if (!m_data.stale.contains(staleKey(col, row))) {
+            m_data.stale.insert(staleKey(col, row));
+            any = true;
+        }
+    }
+    if (any)
+        Q_EMIT staleChanged(row);
+}
+
+void Worksheet::markAllStale() {
+    for (int row = 1; row <= rowCount(); ++row)
+        markRowStale(row);
 }
 
 QString Worksheet::numberTextFor(const ColumnSpec& spec, double value, Precision precision) {
@@ -102,6 +145,9 @@ void Worksheet::setHeaderField(HeaderField field, const QString& text) {
     if (target == text)
         return;
     target = text;
+    // Every result was calculated towards the favourite MOI.
+    if (field == HeaderField::FavoriteClubMoi)
+        markAllStale();
     Q_EMIT headerChanged();
 }
 
@@ -123,6 +169,12 @@ void Worksheet::replaceData(const SheetData& data) {
     for (ClubRow& row : m_data.rows) {
         row.cells.resize(columnCount());
     }
+    const int rows = rowCount();
+    m_data.stale.removeIf([this, rows](quint32 key) {
+        const int col = static_cast<int>(key >> 16);
+        const int row = static_cast<int>(key & 0xffff);
+        return col < 1 || col > columnCount() || row < 1 || row > rows;
+    });
     Q_EMIT dataReplaced();
     Q_EMIT headerChanged();
 }
@@ -136,6 +188,7 @@ void Worksheet::setHeadlessField(HeadlessField field, const QString& text) {
     if (target == text)
         return;
     target = text;
+    markAllStale();
     Q_EMIT headerChanged();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -41,13 +42,20 @@ struct ClubRow {
     friend bool operator==(const ClubRow&, const ClubRow&) = default;
 };
 
-// A copy of everything a sheet holds, for comparisons and snapshots.
+// A copy of everything a sheet holds, for comparisons and snapshots. `stale`
+// holds the result cells whose inputs changed since a calculation wrote them
+// (keys of staleKey); the files do not keep it.
 struct SheetData {
     SetHeader header;
     HeadlessClubData headless;
     QList<ClubRow> rows;
+    QSet<quint32> stale;
     friend bool operator==(const SheetData&, const SheetData&) = default;
 };
+
+inline quint32 staleKey(int col, int row) {
+    return static_cast<quint32>(col) << 16 | static_cast<quint32>(row);
+}
 
 // How many significant digits a written result keeps.
 enum class Precision { Double, Single };
@@ -86,6 +94,16 @@ public:
     QString headlessField(HeadlessField field) const;
     void setHeadlessField(HeadlessField field, const QString& text);
 
+    // A result cell that shows a value calculated from inputs that have changed
+    // since. Typing into an input cell makes its row's results stale, a change of
+    // the favourite MOI or a headless value all results; a calculation writing a
+    // cell makes it current again.
+    bool isStale(int col, int row) const;
+    bool hasStaleResults() const;
+    // Makes the row's written results stale, except column `exceptCol` (a typed
+    // Length +/- is the user's own value, not a stale one).
+    void markRowStale(int row, int exceptCol = 0);
+
     const SheetData& data() const { return m_data; }
     // Puts a whole sheet in place at once (undo, redo, a file read in full). Rows
     // are padded or cut to this sheet's columns.
@@ -100,9 +118,12 @@ Q_SIGNALS:
     // Everything may change / has changed: views read the sheet again.
     void aboutToReplaceData();
     void dataReplaced();
+    // The stale marks of a row changed (0: of every row).
+    void staleChanged(int row);
 
 private:
     bool validCell(int col, int row) const;
+    void markAllStale();
 
     SheetKind m_kind;
     SheetData m_data;

@@ -11,6 +11,9 @@ inline constexpr const char* kApplicationTitle = "Velorim System";
 // The answers to "save the changes first?".
 enum class SaveChoice { Save, Discard, Cancel };
 
+// The answers to "results are out of date: calculate before printing?".
+enum class StaleChoice { CalculateFirst, AsItIs, Cancel };
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -21,6 +24,9 @@ public:
     // A question with Save, Discard and Cancel buttons, asked before unsaved
     // changes would be lost.
     virtual SaveChoice askSave(const QString& text) = 0;
+    // A question with Calculate First, Print As It Is and Cancel buttons, asked
+    // before a sheet with out-of-date results is printed.
+    virtual StaleChoice askStaleResults(const QString& text) = 0;
 };
 
 } // namespace velorim

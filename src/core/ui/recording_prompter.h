@@ -1,7 +1,7 @@
 #pragma once
 // A prompter for runs without a window: it keeps every message, in order, as
 // the program would show it, answers every question with No and cancels
-// whatever would lose changes.
+// whatever would lose changes or print out-of-date results.
 
 #include "core/ui/prompter.h"
 
@@ -19,6 +19,10 @@ public:
     SaveChoice askSave(const QString& text) override {
         messages.append(text);
         return SaveChoice::Cancel;
+    }
+    StaleChoice askStaleResults(const QString& text) override {
+        messages.append(text);
+        return StaleChoice::Cancel;
     }
 
     QStringList messages;

@@ -1,6 +1,7 @@
 #pragma once
-// The program's working window: the three worksheets on the pages of SSTab1, the
-// File and Help menus, and the routing of every button, list and menu command.
+// The program's working window: the three worksheet pages on SSTab1, the File,
+// Edit and Help menus, the status bar, and the routing of every menu command to
+// the page on show.
 
 #include "core/documents/document_controller.h"
 #include "core/model/worksheet.h"
@@ -13,12 +14,7 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
 class QPrinter;
-class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 class QUndoGroup;
 
@@ -31,9 +27,9 @@ class SettingsStore;
 namespace velorim::gui {
 
 class HelpViewer;
-class SheetHistory;
 class RecentFilesMenu;
-class WorksheetGrid;
+class SheetDocument;
+class WorksheetPage;
 class frmSpreadPreview;
 struct SheetPrintJob;
 
@@ -52,20 +48,19 @@ public:
     // False until the window has loaded (on first showing), then true for good.
     bool blFormLoaded = false;
 
-    Worksheet& sheet(SheetKind kind) const { return *m_sheets[static_cast<std::size_t>(kind)]; }
-    DocumentController& documents() { return m_documents; }
+    SheetDocument& document(SheetKind kind) const { return *m_documents[static_cast<std::size_t>(kind)]; }
+    Worksheet& sheet(SheetKind kind) const;
+    WorksheetPage& page(SheetKind kind) const { return *m_pages[static_cast<std::size_t>(kind)]; }
+    DocumentController& documents() { return m_commands; }
     SheetKind currentKind() const;
     HelpViewer* helpViewer() const;
-    SheetHistory& history(SheetKind kind) const { return *m_histories[static_cast<std::size_t>(kind)]; }
 
     // Opens a worksheet file on the given tab as Open does once a file is chosen,
     // and shows that tab (File > Open Recent, files named on the command line).
     void openPath(SheetKind kind, const QString& path);
 
     // Each sheet's print settings, kept for the run; the printer the prints go to.
-    SheetPrintSettings& printSettings(SheetKind kind) {
-        return m_printSettings[static_cast<std::size_t>(kind)];
-    }
+    SheetPrintSettings& printSettings(SheetKind kind);
     QPrinter& printer() { return *m_printer; }
     // Runs over the open print preview (tests script the modal window with it).
     std::function<void(frmSpreadPreview&)> onPreviewOpened;
@@ -80,48 +75,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Page {
-        QWidget* page = nullptr;
-        QLineEdit* clubSet = nullptr;
-        QPlainTextEdit* description = nullptr;
-        QComboBox* clubs = nullptr;
-        QLineEdit* favoriteClub = nullptr;
-        QLineEdit* favoriteClubMoi = nullptr;
-        QList<QPushButton*> buttons; // left to right
-        WorksheetGrid* grid = nullptr;
-    };
-
     void buildMenus();
     void buildEditMenu();
-    void buildPage(SheetKind kind);
-    void buildHeadlessFrame(QWidget* page);
-    void placePage(SheetKind kind);
-    void setPageTabOrder(SheetKind kind);
     void layOutTabs();
-    QPushButton* addButton(SheetKind kind, const char* name, const QString& caption);
-    void refreshHeader(SheetKind kind);
     void updateTitle();
+    WorksheetPage& currentPage() const { return page(currentKind()); }
 
-    // Every command starts here: the cell being typed into is committed and the
-    // headless box being edited is checked. False when the box refused its value;
-    // the command then does nothing.
+    // Every command starts here: what is being typed on the page on show is taken
+    // first. False when a box refused its value; the command then does nothing.
     bool commitPendingEdits();
-    // Calculate and Optimize take no headless value that a box would refuse,
-    // wherever it came from.
-    bool checkHeadlessValues();
     // Runs a document command on the current sheet as one undoable step.
     bool runDocumentStep(const QString& name, const std::function<bool(SheetKind)>& command);
     // The current sheet's print job, its header built afresh.
     SheetPrintJob printJob(SheetKind kind);
+    // Before printing: results that are out of date are offered a Calculate first.
+    // False when the print is cancelled.
+    bool readyToPrint();
 
     void Form_Load();
-    void SSTab1_Click();
-    void Clubs_Click(SheetKind kind, int index);
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command5_Click();
-    void Plot_Click();
+    void tabChanged();
+    void plotRequested();
     void mnuNew_Click();
     void mnuOpen_Click();
     void mnuSave_Click();
@@ -134,32 +107,16 @@ private:
     void mnuContent_Click();
     void mnuAbout_Click();
 
-    // The four headless-club boxes and the Favorite Club MOI boxes refuse to lose
-    // the focus with a bad value.
-    QLineEdit* checkedBoxOf(QObject* object) const;
-    QLineEdit* focusedCheckedBox() const;
-    bool checkBox(QLineEdit* box);
-    bool checkFavoriteMoiBox(QLineEdit* box);
-    void keepFocusIn(QLineEdit* box, SheetKind kind);
-    void checkedBoxFocusOut(QLineEdit* box, Qt::FocusReason reason);
-
     Prompter& m_prompter;
     FileDialogs& m_dialogs;
-    std::array<std::unique_ptr<Worksheet>, 3> m_sheets;
-    DocumentController m_documents;
-    std::array<SheetHistory*, 3> m_histories{};
+    std::array<SheetDocument*, 3> m_documents{};
+    DocumentController m_commands;
+    std::array<WorksheetPage*, 3> m_pages{};
     QUndoGroup* m_undoGroup = nullptr;
     SheetKind m_shownKind = SheetKind::AssembledClubMoi;
-    std::array<SheetPrintSettings, 3> m_printSettings;
     std::unique_ptr<QPrinter> m_printer;
 
     QTabWidget* SSTab1 = nullptr;
-    std::array<Page, 3> m_pages;
-    QGroupBox* Frame1 = nullptr;
-    std::array<QLineEdit*, 4> m_headlessBoxes{}; // in HeadlessField order
-    QList<QObject*> m_clicksAfterCheck;          // their clicks wait for the box check
-    bool m_checkingBox = false;
-    bool m_boxRefused = false; // a box took the focus back during this event
     QPointer<HelpViewer> m_help;
     RecentFilesMenu* m_recentFiles = nullptr;
 };

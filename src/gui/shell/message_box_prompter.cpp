@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace velorim::gui {
 
@@ -41,6 +42,22 @@ SaveChoice MessageBoxPrompter::askSave(const QString& text) {
     default:
         return SaveChoice::Cancel;
     }
+}
+
+StaleChoice MessageBoxPrompter::askStaleResults(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kApplicationTitle), messageBoxText(text),
+                    QMessageBox::NoButton, owner());
+    QPushButton* calculate = box.addButton(QMessageBox::tr("&Calculate First"), QMessageBox::AcceptRole);
+    QPushButton* asItIs = box.addButton(QMessageBox::tr("&Print As It Is"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(calculate);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == calculate)
+        return StaleChoice::CalculateFirst;
+    if (box.clickedButton() == asItIs)
+        return StaleChoice::AsItIs;
+    return StaleChoice::Cancel;
 }
 
 } // namespace velorim::gui

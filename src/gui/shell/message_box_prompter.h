@@ -21,6 +21,7 @@ public:
     void message(const QString& text) override;
     bool confirm(const QString& text) override;
     SaveChoice askSave(const QString& text) override;
+    StaleChoice askStaleResults(const QString& text) override;
 
 private:
     QWidget* owner() const;

@@ -26,4 +26,10 @@ inline QColor shadedTextColor(Shading shading) {
     return shading == Shading::None ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+// A result whose inputs changed since it was calculated stays readable but no
+// longer looks like an answer: grey italics.
+inline QColor staleTextColor(Shading shading) {
+    return shading == Shading::None ? QColor(128, 128, 128) : QColor(200, 200, 200);
+}
+
 } // namespace velorim::render

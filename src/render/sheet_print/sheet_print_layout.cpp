@@ -5,6 +5,7 @@
 #include "core/model/twips.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -98,11 +99,16 @@ SheetPrintLayout::SheetPrintLayout(const Worksheet& sheet, const SheetPrintSetti
         lastRow = std::min(lastRow, std::max(block.firstRow, block.lastRow));
     }
     QList<QStringList> cells;
+    QList<QList<bool>> stale;
     for (int row = firstRow; row <= lastRow; ++row) {
         QStringList line;
-        for (int col = firstCol; col <= lastCol; ++col)
+        QList<bool> staleLine;
+        for (int col = firstCol; col <= lastCol; ++col) {
             line.append(sheet.cellText(col, row));
+            staleLine.append(sheet.isStale(col, row));
+        }
         cells.append(line);
+        stale.append(staleLine);
     }
     if (settings.printDataCellsOnly) {
         // Up to the last row and column that hold data; a table without any data
@@ -118,6 +124,9 @@ SheetPrintLayout::SheetPrintLayout(const Worksheet& sheet, const SheetPrintSetti
         if (rows > 0) {
             cells.resize(rows);
             for (QStringList& line : cells)
+                line.resize(cols);
+            stale.resize(rows);
+            for (QList<bool>& line : stale)
                 line.resize(cols);
             lastRow = firstRow + rows - 1;
             lastCol = firstCol + cols - 1;
@@ -135,6 +144,9 @@ SheetPrintLayout::SheetPrintLayout(const Worksheet& sheet, const SheetPrintSetti
         m_columns.append(column);
     }
     m_cells = cells;
+    m_stale = stale;
+    m_staleFont = m_cellFont;
+    m_staleFont.setItalic(true);
     measure();
     paginate();
 }
@@ -173,6 +185,10 @@ void SheetPrintLayout::measure() {
     if (m_headerHeight > 0)
         m_headerHeight = std::ceil(m_headerHeight + kHeaderGap);
     m_footerHeight = std::ceil(cellMetrics.lineSpacing() + kFooterGap);
+    const bool anyStale = std::any_of(m_stale.begin(), m_stale.end(), [](const QList<bool>& line) {
+        return std::find(line.begin(), line.end(), true) != line.end();
+    });
+    m_legendHeight = anyStale ? std::ceil(kRowPadding + QFontMetricsF(m_staleFont).lineSpacing()) : 0;
 }
 
 QRectF SheetPrintLayout::printableRect() const {
@@ -205,7 +221,7 @@ void SheetPrintLayout::paginate() {
         m_columnGroups.append(group);
 
     // Rows down, then the next columns across.
-    const double height = room.height() - m_footerHeight - m_captionHeight - shadow;
+    const double height = room.height() - m_footerHeight - m_captionHeight - shadow - m_legendHeight;
     bool tooLow = false;
     for (int g = 0; g < m_columnGroups.size(); ++g) {
         int row = 0;
@@ -290,7 +306,9 @@ void SheetPrintLayout::paintPage(QPainter& painter, int page, const QRectF& targ
             paintHeader(painter, top);
             top += m_headerHeight;
         }
-        paintTable(painter, p, top);
+        const double bottom = paintTable(painter, p, top);
+        if (m_legendHeight > 0)
+            paintStaleLegend(painter, bottom + (m_settings.printShadows ? kShadowOffset : 0));
         paintFooter(painter, page);
     }
     painter.restore();
@@ -372,7 +390,15 @@ double SheetPrintLayout::paintTable(QPainter& painter, const Page& page, double 
         for (int i = 0; i < page.rowCount; ++i) {
             const QRectF cell(x + kCellPadding, bodyTop + i * m_rowHeight, column.width - 2 * kCellPadding,
                               m_rowHeight);
+            const bool stale = m_stale[page.firstRow + i][c];
+            if (stale) {
+                painter.save();
+                painter.setFont(m_staleFont);
+                painter.setPen(staleTextColor(column.shading));
+            }
             painter.drawText(cell, align, m_cells[page.firstRow + i][c]);
+            if (stale)
+                painter.restore();
         }
         x += column.width;
     }
@@ -404,6 +430,16 @@ double SheetPrintLayout::paintTable(QPainter& painter, const Page& page, double 
     return table.bottom();
 }
 
+void SheetPrintLayout::paintStaleLegend(QPainter& painter, double top) const {
+    const QRectF room = printableRect();
+    painter.save();
+    painter.setFont(m_staleFont);
+    painter.setPen(Qt::black);
+    const QRectF line(room.left(), top + kRowPadding, room.width(), m_legendHeight - kRowPadding);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, staleLegendText());
+    painter.restore();
+}
+
 void SheetPrintLayout::paintFooter(QPainter& painter, int page) const {
     const QRectF room = printableRect();
     painter.setFont(m_cellFont);
@@ -411,6 +447,12 @@ void SheetPrintLayout::paintFooter(QPainter& painter, int page) const {
     const QRectF footer(room.left(), room.bottom() - m_footerHeight, room.width(), m_footerHeight);
     painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom,
                      QStringLiteral("Page %1 of %2").arg(page).arg(pageCount()));
+}
+
+QString staleLegendText() {
+    return QCoreApplication::translate("SheetPrintLayout",
+                                       "Grey italic results are out of date: their inputs changed since the last "
+                                       "Calculate.");
 }
 
 QImage SheetPrintLayout::pageImage(int page, int width) const {

@@ -72,6 +72,7 @@ private:
     void paintHeader(QPainter& painter, double top) const;
     double paintTable(QPainter& painter, const Page& page, double top) const;
     void paintFooter(QPainter& painter, int page) const;
+    void paintStaleLegend(QPainter& painter, double top) const;
     QColor shadingColor(Shading shading) const;
     QRectF printableRect() const;
 
@@ -83,6 +84,8 @@ private:
     QList<int> m_rows; // sheet rows printed, from 1
     QList<Column> m_columns;
     QList<QStringList> m_cells; // [row index][column index]
+    QList<QList<bool>> m_stale; // the same cells: out of date
+    QFont m_staleFont;
     QList<QList<int>> m_columnGroups;
     QList<Page> m_pages;
     double m_rowHeaderWidth = 0;
@@ -90,6 +93,7 @@ private:
     double m_captionHeight = 0;
     double m_headerHeight = 0;
     double m_footerHeight = 0;
+    double m_legendHeight = 0; // the line under the table that explains stale results
     QString m_roomProblem;
 };
 
@@ -106,6 +110,9 @@ bool printSheetPages(const SheetPrintLayout& layout, const QList<int>& pages, QP
 // Writes the pages as a PDF file; the file changes only when the whole write succeeds.
 bool writeSheetPdf(const SheetPrintLayout& layout, const QList<int>& pages, const QString& path,
                    QString* error);
+
+// The line printed under a table that shows out-of-date results.
+QString staleLegendText();
 
 // Paper by name as the command line takes it: "letter" or "a4".
 bool paperFromName(const QString& name, QPageSize* paper);

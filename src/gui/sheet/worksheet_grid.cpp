@@ -1,10 +1,10 @@
-#include "gui/shell/worksheet_grid.h"
+#include "gui/sheet/worksheet_grid.h"
 
 #include "core/calc/input_rules.h"
 #include "core/model/number_text.h"
 #include "core/ui/prompter.h"
 #include "gui/shell/shell_fonts.h"
-#include "gui/shell/worksheet_table_model.h"
+#include "gui/sheet/worksheet_table_model.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "gui/shell/worksheet_table_model.h"
+#include "gui/sheet/worksheet_table_model.h"
 
 #include "core/calc/input_rules.h"
 #include "core/model/number_text.h"
@@ -11,19 +11,14 @@
 #include <QFont>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace velorim::gui {
 
 namespace {
 
-// Stale results stay readable but no longer look like answers.
-const QColor kStaleText(200, 200, 200);
-
 bool isTextColumn(const ColumnSpec& spec) {
     return QLatin1StringView(spec.unit) == QLatin1StringView("text");
-}
-
-quint32 cellKey(int col, int row) {
-    return static_cast<quint32>(col) << 16 | static_cast<quint32>(row);
 }
 
 QString cellName(const ColumnSpec& spec, int row) {
@@ -33,22 +28,17 @@ QString cellName(const ColumnSpec& spec, int row) {
 } // namespace
 
 WorksheetTableModel::WorksheetTableModel(Worksheet& sheet, Prompter& prompter, QObject* parent)
-    : QAbstractTableModel(parent), m_sheet(sheet), m_prompter(prompter), m_rows(sheet.rowCount()),
-      m_favoriteMoi(sheet.header().favoriteClubMoi), m_headless(sheet.headless()) {
+    : QAbstractTableModel(parent), m_sheet(sheet), m_prompter(prompter), m_rows(sheet.rowCount()) {
     connect(&m_sheet, &Worksheet::cellChanged, this, &WorksheetTableModel::onCellChanged);
-    connect(&m_sheet, &Worksheet::cellWritten, this, &WorksheetTableModel::onCellWritten);
-    connect(&m_sheet, &Worksheet::headerChanged, this, &WorksheetTableModel::onHeaderChanged);
+    connect(&m_sheet, &Worksheet::staleChanged, this, &WorksheetTableModel::onStaleChanged);
     connect(&m_sheet, &Worksheet::rowCountChanged, this, &WorksheetTableModel::onRowCountChanged);
     connect(&m_sheet, &Worksheet::aboutToReplaceData, this, [this] {
         beginResetModel();
         // Checks queued for the cells that are being replaced no longer apply.
         m_pending.clear();
-        m_stale.clear();
     });
     connect(&m_sheet, &Worksheet::dataReplaced, this, [this] {
         m_rows = m_sheet.rowCount();
-        m_favoriteMoi = m_sheet.header().favoriteClubMoi;
-        m_headless = m_sheet.headless();
         endResetModel();
     });
 }
@@ -59,10 +49,6 @@ int WorksheetTableModel::rowCount(const QModelIndex& parent) const {
 
 int WorksheetTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_sheet.columnCount();
-}
-
-bool WorksheetTableModel::isStale(int col, int row) const {
-    return m_stale.contains(cellKey(col, row)) && !m_sheet.cellText(col, row).isEmpty();
 }
 
 bool WorksheetTableModel::isTypable(int col) const {
@@ -96,7 +82,7 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ForegroundRole:
         if (isStale(col, row))
-            return QBrush(kStaleText);
+            return QBrush(render::staleTextColor(spec.shading));
         if (spec.shading != Shading::None)
             return QBrush(render::shadedTextColor(spec.shading));
         return {};
@@ -161,10 +147,8 @@ bool WorksheetTableModel::setData(const QModelIndex& index, const QVariant& valu
     }
     if (m_sheet.cellText(col, row) != before) {
         // A typed length change makes the row's other results stale.
-        if (spec.role == ColumnRole::Result) {
-            markRowStale(row);
-            m_stale.remove(cellKey(col, row));
-        }
+        if (spec.role == ColumnRole::Result)
+            m_sheet.markRowStale(row, col);
         m_pending.append({col, row, QString()});
         scheduleChecks();
     }
@@ -224,50 +208,19 @@ void WorksheetTableModel::runPendingChecks() {
     m_checking = false;
 }
 
-void WorksheetTableModel::markRowStale(int row) {
-    bool any = false;
-    for (int col = 1; col <= m_sheet.columnCount(); ++col) {
-        if (m_sheet.column(col).role == ColumnRole::Result && !m_sheet.cellText(col, row).isEmpty()) {
-            m_stale.insert(cellKey(col, row));
-            any = true;
-        }
-    }
-    if (any && row <= m_rows)
-        Q_EMIT dataChanged(index(row - 1, 0), index(row - 1, m_sheet.columnCount() - 1));
-}
-
-void WorksheetTableModel::markAllStale() {
-    for (int row = 1; row <= m_sheet.rowCount(); ++row)
-        markRowStale(row);
-}
-
 void WorksheetTableModel::onCellChanged(int col, int row) {
-    const ColumnRole role = m_sheet.column(col).role;
-    if (role == ColumnRole::Input)
-        markRowStale(row);
     if (row < 1 || row > m_rows)
         return;
     const QModelIndex cell = index(row - 1, col - 1);
     Q_EMIT dataChanged(cell, cell);
 }
 
-void WorksheetTableModel::onCellWritten(int col, int row) {
-    // A calculation wrote this result: it answers the inputs as they are now.
-    if (m_sheet.column(col).role == ColumnRole::Result && m_stale.remove(cellKey(col, row)) &&
-        row <= m_rows) {
-        const QModelIndex cell = index(row - 1, col - 1);
-        Q_EMIT dataChanged(cell, cell);
-    }
-}
-
-void WorksheetTableModel::onHeaderChanged() {
-    const QString favoriteMoi = m_sheet.header().favoriteClubMoi;
-    const HeadlessClubData& headless = m_sheet.headless();
-    if (favoriteMoi == m_favoriteMoi && headless == m_headless)
+void WorksheetTableModel::onStaleChanged(int row) {
+    const int first = row == 0 ? 1 : row;
+    const int last = row == 0 ? m_rows : std::min(row, m_rows);
+    if (first > last)
         return;
-    m_favoriteMoi = favoriteMoi;
-    m_headless = headless;
-    markAllStale();
+    Q_EMIT dataChanged(index(first - 1, 0), index(last - 1, m_sheet.columnCount() - 1));
 }
 
 void WorksheetTableModel::onRowCountChanged(int rows) {
@@ -279,7 +232,6 @@ void WorksheetTableModel::onRowCountChanged(int rows) {
         beginRemoveRows({}, rows, m_rows - 1);
         m_rows = rows;
         endRemoveRows();
-        m_stale.removeIf([rows](quint32 key) { return static_cast<int>(key & 0xffff) > rows; });
     }
 }
 

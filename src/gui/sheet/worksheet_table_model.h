@@ -8,7 +8,6 @@
 
 #include <QAbstractTableModel>
 #include <QList>
-#include <QSet>
 
 namespace velorim {
 class Prompter;
@@ -44,7 +43,7 @@ public:
     void setDecimalComma(bool on) { m_decimalComma = on; }
 
     // A result cell whose inputs changed since it was written.
-    bool isStale(int col, int row) const;
+    bool isStale(int col, int row) const { return m_sheet.isStale(col, row); }
 
     // Cells of a result column take no typing; Length +/- does (Optimize reads it).
     bool isTypable(int col) const;
@@ -61,11 +60,8 @@ private:
         QString refusal; // empty: a change to range-check
     };
     void onCellChanged(int col, int row);
-    void onCellWritten(int col, int row);
-    void onHeaderChanged();
+    void onStaleChanged(int row);
     void onRowCountChanged(int rows);
-    void markRowStale(int row);
-    void markAllStale();
     void scheduleChecks();
 
     Worksheet& m_sheet;
@@ -75,10 +71,6 @@ private:
     bool m_checksScheduled = false;
     bool m_checking = false;
     bool m_decimalComma = false;
-    QSet<quint32> m_stale; // (col << 16 | row) of stale result cells
-    // The header inputs of the calculations as the results last saw them.
-    QString m_favoriteMoi;
-    HeadlessClubData m_headless;
 };
 
 } // namespace velorim::gui

@@ -1,6 +1,4 @@
-#include "gui/shell/sheet_history.h"
-
-#include "core/documents/document_controller.h"
+#include "gui/sheet/sheet_document.h"
 
 #include <QTimer>
 #include <QUndoCommand>
@@ -40,24 +38,24 @@ std::optional<int> singleFieldChanged(const SheetData& before, const SheetData& 
     return changed;
 }
 
+using FileStates = std::pair<DocumentSheet::FileState, DocumentSheet::FileState>;
+
 } // namespace
 
 class SheetStep : public QUndoCommand {
 public:
-    SheetStep(SheetHistory& history, const QString& text, SheetData before, SheetData after,
-              std::optional<std::pair<SheetHistory::FileState, SheetHistory::FileState>> files,
-              std::optional<int> typedField)
-        : QUndoCommand(text), m_history(history), m_before(std::move(before)), m_after(std::move(after)),
+    SheetStep(SheetDocument& document, const QString& text, SheetData before, SheetData after,
+              std::optional<FileStates> files, std::optional<int> typedField)
+        : QUndoCommand(text), m_document(document), m_before(std::move(before)), m_after(std::move(after)),
           m_files(std::move(files)), m_typedField(typedField) {}
 
     // The change is already in the sheet when the step is pushed.
     void redo() override {
-        if (m_done) {
-            m_history.apply(m_after, m_files ? &m_files->second : nullptr);
-        }
+        if (m_done)
+            m_document.apply(m_after, m_files ? &m_files->second : nullptr);
         m_done = true;
     }
-    void undo() override { m_history.apply(m_before, m_files ? &m_files->first : nullptr); }
+    void undo() override { m_document.apply(m_before, m_files ? &m_files->first : nullptr); }
 
     int id() const override { return m_typedField ? kTypingId : -1; }
     bool mergeWith(const QUndoCommand* other) override {
@@ -70,28 +68,35 @@ public:
     }
 
 private:
-    SheetHistory& m_history;
+    SheetDocument& m_document;
     SheetData m_before;
     SheetData m_after;
-    std::optional<std::pair<SheetHistory::FileState, SheetHistory::FileState>> m_files;
+    std::optional<FileStates> m_files;
     std::optional<int> m_typedField;
     bool m_done = false;
 };
 
-SheetHistory::SheetHistory(Worksheet& sheet, DocumentController& documents, QObject* parent)
-    : QObject(parent), m_sheet(sheet), m_documents(documents), m_stack(new QUndoStack(this)),
-      m_snapshot(sheet.data()) {
-    connect(&m_sheet, &Worksheet::cellChanged, this, &SheetHistory::onSheetChanged);
-    connect(&m_sheet, &Worksheet::rowCountChanged, this, &SheetHistory::onSheetChanged);
-    connect(&m_sheet, &Worksheet::headerChanged, this, &SheetHistory::onSheetChanged);
-    connect(&m_sheet, &Worksheet::dataReplaced, this, &SheetHistory::onSheetChanged);
+SheetDocument::SheetDocument(SheetKind kind, QObject* parent)
+    : SheetDocument(std::make_unique<Worksheet>(kind), parent) {}
+
+SheetDocument::SheetDocument(std::unique_ptr<Worksheet> sheet, QObject* parent)
+    : QObject(parent), DocumentSheet(*sheet), m_sheet(std::move(sheet)), m_stack(new QUndoStack(this)),
+      m_snapshot(m_sheet->data()) {
+    connect(m_sheet.get(), &Worksheet::cellChanged, this, &SheetDocument::onSheetChanged);
+    connect(m_sheet.get(), &Worksheet::headerChanged, this, &SheetDocument::onSheetChanged);
+    connect(m_sheet.get(), &Worksheet::rowCountChanged, this, &SheetDocument::onSheetChanged);
+    connect(m_sheet.get(), &Worksheet::dataReplaced, this, &SheetDocument::onSheetChanged);
+    connect(m_sheet.get(), &Worksheet::staleChanged, this, &SheetDocument::onSheetChanged);
 }
 
-SheetHistory::FileState SheetHistory::file() const {
-    return {m_documents.fileName(m_sheet.kind()), m_documents.filePath(m_sheet.kind())};
+SheetDocument::~SheetDocument() {
+    // The steps and the views go before the sheet they point at.
+    m_stack->clear();
+    disconnect(m_sheet.get(), nullptr, this, nullptr);
 }
 
-void SheetHistory::onSheetChanged() {
+void SheetDocument::onSheetChanged() {
+    updateModified();
     if (m_recording || m_applying || m_flushScheduled)
         return;
     // Typing in a box: gathered once the keystrokes of this turn are in.
@@ -103,10 +108,18 @@ void SheetHistory::onSheetChanged() {
     });
 }
 
-void SheetHistory::flush(const QString& text) {
+void SheetDocument::updateModified() {
+    const bool modified = isModified();
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
+}
+
+void SheetDocument::flush(const QString& text) {
     if (m_recording || m_applying)
         return;
-    const SheetData now = m_sheet.data();
+    const SheetData now = m_sheet->data();
     if (now == m_snapshot)
         return;
     std::optional<int> typed = singleFieldChanged(m_snapshot, now);
@@ -117,48 +130,55 @@ void SheetHistory::flush(const QString& text) {
     m_snapshot = now;
 }
 
-bool SheetHistory::record(const QString& text, const std::function<bool()>& change, bool withFile) {
+bool SheetDocument::record(const QString& text, const std::function<bool()>& change, bool withFile) {
     flush(tr("Typing"));
-    const SheetData before = m_sheet.data();
-    const FileState fileBefore = file();
+    const SheetData before = m_sheet->data();
+    const FileState fileBefore = fileState();
     bool result = false;
     {
         m_recording = true;
         result = change();
         m_recording = false;
     }
-    const SheetData after = m_sheet.data();
-    const FileState fileAfter = file();
-    const bool fileMoved =
-        withFile && (fileBefore.name != fileAfter.name || fileBefore.path != fileAfter.path);
+    const SheetData after = m_sheet->data();
+    const FileState fileAfter = fileState();
+    const bool fileMoved = withFile && fileBefore != fileAfter;
     if (after != before || fileMoved) {
-        std::optional<std::pair<FileState, FileState>> files;
+        std::optional<FileStates> files;
         if (withFile)
             files = std::make_pair(fileBefore, fileAfter);
         m_stack->push(new SheetStep(*this, text, before, after, files, std::nullopt));
     }
+    if (m_savedWhileRecording) {
+        m_savedWhileRecording = false;
+        m_stack->setClean();
+    }
     m_snapshot = after;
+    updateModified();
     return result;
 }
 
-void SheetHistory::apply(const SheetData& data, const FileState* file) {
+void SheetDocument::apply(const SheetData& data, const FileState* file) {
     m_applying = true;
-    m_sheet.replaceData(data);
-    m_snapshot = m_sheet.data();
+    m_sheet->replaceData(data);
+    m_snapshot = m_sheet->data();
+    if (file)
+        setFileState(*file);
     m_applying = false;
-    if (file) {
-        m_documents.setFile(m_sheet.kind(), file->name, file->path);
-        Q_EMIT fileChanged();
+    updateModified();
+}
+
+void SheetDocument::fileStateChanged() {
+    // A save or an open marks the point typing must not merge across; an undo
+    // that gives back an earlier file is no save.
+    if (m_recording) {
+        m_savedWhileRecording = true;
+    } else if (!m_applying) {
+        flush(tr("Typing"));
+        m_stack->setClean();
     }
-}
-
-void SheetHistory::markSaved() {
-    flush(tr("Typing"));
-    m_stack->setClean();
-}
-
-bool SheetHistory::isModified() const {
-    return !m_stack->isClean();
+    updateModified();
+    Q_EMIT fileChanged();
 }
 
 } // namespace velorim::gui
