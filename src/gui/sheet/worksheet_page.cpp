@@ -186,6 +186,10 @@ void WorksheetPage::buildControls() {
     connect(&sheet, &Worksheet::headerChanged, this, &WorksheetPage::refreshHeader);
 
     m_favoriteClubMoi->installEventFilter(this);
+    connect(m_favoriteClubMoi, &QLineEdit::textEdited, this, [this] {
+        if (!m_editedBoxes.contains(m_favoriteClubMoi))
+            m_editedBoxes.append(m_favoriteClubMoi);
+    });
     setTabOrder();
 }
 
@@ -234,8 +238,11 @@ void WorksheetPage::buildHeadlessFrame() {
             grid->addWidget(label, 2 * r, c);
             grid->addWidget(box, 2 * r + 1, c);
             m_headlessBoxes[static_cast<std::size_t>(i)] = box;
-            connect(box, &QLineEdit::textEdited, this,
-                    [&sheet, field](const QString& text) { sheet.setHeadlessField(field, text); });
+            connect(box, &QLineEdit::textEdited, this, [this, &sheet, box, field](const QString& text) {
+                sheet.setHeadlessField(field, text);
+                if (!m_editedBoxes.contains(box))
+                    m_editedBoxes.append(box);
+            });
             box->installEventFilter(this);
         }
     }
@@ -321,9 +328,12 @@ void WorksheetPage::placeControls() {
 
 void WorksheetPage::refreshHeader() {
     const Worksheet& sheet = m_document.sheet();
-    auto update = [](QLineEdit* box, const QString& text) {
-        if (box->text() != text)
+    auto update = [this](QLineEdit* box, const QString& text) {
+        if (box->text() != text) {
+            // A value the sheet brings (New, Open, undo) was not typed.
             box->setText(text);
+            m_editedBoxes.removeAll(box);
+        }
     };
     update(m_clubSet, sheet.headerField(HeaderField::ClubSet));
     update(m_favoriteClub, sheet.headerField(HeaderField::FavoriteClub));
@@ -430,8 +440,17 @@ bool WorksheetPage::checkFavoriteMoiBox() {
 }
 
 bool WorksheetPage::checkBox(QLineEdit* box) {
-    if (box == m_favoriteClubMoi)
-        return checkFavoriteMoiBox();
+    // Only what was typed is judged on leaving; a value from a file or an undo
+    // step, or an empty box, waits for Calculate, which says what is wrong with
+    // it and puts nothing in its place.
+    if (!m_editedBoxes.contains(box))
+        return true;
+    if (box == m_favoriteClubMoi) {
+        const bool accepted = checkFavoriteMoiBox();
+        if (accepted)
+            m_editedBoxes.removeAll(box);
+        return accepted;
+    }
     const auto i = static_cast<std::size_t>(std::find(m_headlessBoxes.begin(), m_headlessBoxes.end(), box) -
                                             m_headlessBoxes.begin());
     const auto field = static_cast<HeadlessField>(i);
@@ -440,7 +459,8 @@ bool WorksheetPage::checkBox(QLineEdit* box) {
     // that is no leaving of a box.
     const QScopedValueRollback checking(m_checkingBox, true);
     sheet.setHeadlessField(field, box->text());
-    // A box left empty holds no entry to judge: Calculate will ask for it.
+    // The replacement a refusal puts in the box is the program's, judged good.
+    m_editedBoxes.removeAll(box);
     if (box->text().trimmed().isEmpty())
         return true;
     const bool accepted = validateHeadlessField(sheet, field, m_prompter);

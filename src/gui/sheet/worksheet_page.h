@@ -109,6 +109,7 @@ private:
     QGroupBox* m_headlessFrame = nullptr;
     std::array<QLineEdit*, 4> m_headlessBoxes{}; // in HeadlessField order; length sheet only
     QList<QObject*> m_clicksAfterCheck;          // their clicks wait for the box check
+    QList<QLineEdit*> m_editedBoxes; // typed into since last judged
     bool m_checkingBox = false;
     bool m_boxRefused = false; // a box took the focus back during this event
 };
