@@ -2,6 +2,7 @@
 // loop that the length search cannot avoid.
 #include "core/calc/component_matching.h"
 #include "core/calc/length_matching.h"
+#include "core/calc/sheet_calculation.h"
 #include "core/calc/weight_matching.h"
 #include "core/model/worksheet.h"
 #include "core/ui/recording_prompter.h"
@@ -56,6 +57,34 @@ void BM_LengthAdjustWorstAllowed(benchmark::State& state) {
         state.SkipWithError("the sheet did not calculate");
 }
 BENCHMARK(BM_LengthAdjustWorstAllowed)->Unit(benchmark::kMillisecond);
+
+// The slowest sheets the calculation check lets through, from any source (a
+// file or JSON may hold values no box or cell would take): the longest shaft and
+// heaviest tip the boxes allow, clubs no cut brings down, and for Optimize the
+// longest Length +/- of its range with hosel data far beyond any entry rule.
+void fillWorstAcceptedSheet(Worksheet& sheet, bool optimize) {
+    fillWorstLengthSheet(sheet);
+    sheet.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("50"));
+    sheet.setHeadlessField(HeadlessField::TipLength, QStringLiteral("1"));
+    sheet.setHeadlessField(HeadlessField::TipWeight, QStringLiteral("5"));
+    for (int row = 1; row <= sheet.rowCount() && optimize; ++row) {
+        sheet.setCellText(LengthCol::Hts, row, QStringLiteral("1000000"));
+        sheet.setCellText(LengthCol::LengthChange, row, QStringLiteral("10"));
+    }
+}
+
+void BM_WorstAcceptedSheet(benchmark::State& state) {
+    const bool optimize = state.range(0) != 0;
+    const CalcCommand command = optimize ? CalcCommand::Optimize : CalcCommand::Calculate;
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillWorstAcceptedSheet(sheet, optimize);
+    RecordingPrompter prompter;
+    for (auto _ : state)
+        runCalculation(sheet, command, prompter);
+    if (checkCalculation(sheet, command))
+        state.SkipWithError("the check refused the sheet");
+}
+BENCHMARK(BM_WorstAcceptedSheet)->Arg(0)->Arg(1)->ArgName("optimize")->Unit(benchmark::kMillisecond);
 
 // The floor: the same slice terms with the same dependent additions, nothing else.
 void BM_SliceSumFloor(benchmark::State& state) {
