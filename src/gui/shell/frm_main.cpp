@@ -156,26 +156,26 @@ void frmMain::buildMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    addItem(file, "mnuNew", QStringLiteral("&New"), &frmMain::mnuNew_Click)->setShortcut(QKeySequence::New);
-    addItem(file, "mnuOpen", QStringLiteral("&Open"), &frmMain::mnuOpen_Click)
+    addItem(file, "mnuNew", QStringLiteral("&New"), &frmMain::newClicked)->setShortcut(QKeySequence::New);
+    addItem(file, "mnuOpen", QStringLiteral("&Open"), &frmMain::openClicked)
         ->setShortcut(QKeySequence::Open);
-    addItem(file, "mnuSave", QStringLiteral("&Save"), &frmMain::mnuSave_Click)
+    addItem(file, "mnuSave", QStringLiteral("&Save"), &frmMain::saveClicked)
         ->setShortcut(QKeySequence::Save);
-    addItem(file, "mnuSaveAs", QStringLiteral("&Save As"), &frmMain::mnuSaveAs_Click)
+    addItem(file, "mnuSaveAs", QStringLiteral("&Save As"), &frmMain::saveAsClicked)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    addItem(file, "mnuPrint", QStringLiteral("&Print Preview"), &frmMain::mnuPrint_Click)
+    addItem(file, "mnuPrint", QStringLiteral("&Print Preview"), &frmMain::printPreviewClicked)
         ->setShortcut(QKeySequence::Print);
-    addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF..."), &frmMain::mnuExportPdf_Click);
+    addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF..."), &frmMain::exportPdfClicked);
     file->addSeparator();
-    addItem(file, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
+    addItem(file, "mnuExit", QStringLiteral("E&xit"), &frmMain::exitClicked);
 
     buildEditMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(help, "mnuContent", QStringLiteral("&Content"), &frmMain::mnuContent_Click)
+    addItem(help, "mnuContent", QStringLiteral("&Content"), &frmMain::helpContentClicked)
         ->setShortcut(QKeySequence(Qt::Key_F1));
-    addItem(help, "mnuAbout", QStringLiteral("&About"), &frmMain::mnuAbout_Click);
+    addItem(help, "mnuAbout", QStringLiteral("&About"), &frmMain::aboutClicked);
 }
 
 void frmMain::buildEditMenu() {
@@ -185,7 +185,7 @@ void frmMain::buildEditMenu() {
     undo->setObjectName(QStringLiteral("mnuUndo"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setEnabled(false);
-    connect(undo, &QAction::triggered, this, &frmMain::mnuUndo_Click);
+    connect(undo, &QAction::triggered, this, &frmMain::undoClicked);
     connect(m_undoGroup, &QUndoGroup::canUndoChanged, undo, &QAction::setEnabled);
     connect(m_undoGroup, &QUndoGroup::undoTextChanged, undo, [undo](const QString& text) {
         undo->setText(text.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(text));
@@ -194,7 +194,7 @@ void frmMain::buildEditMenu() {
     redo->setObjectName(QStringLiteral("mnuRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     redo->setEnabled(false);
-    connect(redo, &QAction::triggered, this, &frmMain::mnuRedo_Click);
+    connect(redo, &QAction::triggered, this, &frmMain::redoClicked);
     connect(m_undoGroup, &QUndoGroup::canRedoChanged, redo, &QAction::setEnabled);
     connect(m_undoGroup, &QUndoGroup::redoTextChanged, redo, [redo](const QString& text) {
         redo->setText(text.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(text));
@@ -228,10 +228,10 @@ bool frmMain::runDocumentStep(const QString& name, const std::function<bool(Shee
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!blFormLoaded)
-        Form_Load();
+        loadOnFirstShow();
 }
 
-void frmMain::Form_Load() {
+void frmMain::loadOnFirstShow() {
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
     SSTab1->setCurrentIndex(0);
@@ -301,13 +301,13 @@ void frmMain::plotRequested() {
     plot.exec();
 }
 
-void frmMain::mnuNew_Click() {
+void frmMain::newClicked() {
     if (!commitPendingEdits())
         return;
     runDocumentStep(tr("New"), [this](SheetKind kind) { return m_commands.New(kind); });
 }
 
-void frmMain::mnuOpen_Click() {
+void frmMain::openClicked() {
     if (!commitPendingEdits())
         return;
     runDocumentStep(tr("Open"), [this](SheetKind kind) { return m_commands.Open(kind); });
@@ -324,14 +324,14 @@ void frmMain::openPath(SheetKind kind, const QString& path) {
     runDocumentStep(tr("Open"), [this, &path](SheetKind shown) { return m_commands.OpenPath(shown, path); });
 }
 
-void frmMain::mnuSave_Click() {
+void frmMain::saveClicked() {
     if (!commitPendingEdits())
         return;
     m_commands.SaveSheet(currentKind());
     updateTitle();
 }
 
-void frmMain::mnuSaveAs_Click() {
+void frmMain::saveAsClicked() {
     if (!commitPendingEdits())
         return;
     m_commands.SaveSheetAs(currentKind());
@@ -375,7 +375,7 @@ bool frmMain::readyToPrint() {
     return false;
 }
 
-void frmMain::mnuPrint_Click() {
+void frmMain::printPreviewClicked() {
     if (!commitPendingEdits() || !readyToPrint())
         return;
     SheetPrintJob job = printJob(currentKind());
@@ -385,35 +385,35 @@ void frmMain::mnuPrint_Click() {
     preview.exec();
 }
 
-void frmMain::mnuExportPdf_Click() {
+void frmMain::exportPdfClicked() {
     if (!commitPendingEdits() || !readyToPrint())
         return;
     SheetPrintJob job = printJob(currentKind());
     exportSheetPdf(job, {}, this);
 }
 
-void frmMain::mnuExit_Click() {
+void frmMain::exitClicked() {
     if (!close())
         return;
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
 
-void frmMain::mnuUndo_Click() {
+void frmMain::undoClicked() {
     if (!commitPendingEdits())
         return;
     document(currentKind()).undoStack()->undo();
     updateTitle();
 }
 
-void frmMain::mnuRedo_Click() {
+void frmMain::redoClicked() {
     if (!commitPendingEdits())
         return;
     document(currentKind()).undoStack()->redo();
     updateTitle();
 }
 
-void frmMain::mnuContent_Click() {
+void frmMain::helpContentClicked() {
     SSTab1->setFocus();
     if (!m_help)
         m_help = new HelpViewer(QUrl(QString::fromLatin1(kHelpHomeUrl)), this);
@@ -422,7 +422,7 @@ void frmMain::mnuContent_Click() {
     m_help->activateWindow();
 }
 
-void frmMain::mnuAbout_Click() {
+void frmMain::aboutClicked() {
     frmSplash splash(this);
     splash.exec();
 }

@@ -92,20 +92,20 @@ private:
     // False when the print is cancelled.
     bool readyToPrint();
 
-    void Form_Load();
+    void loadOnFirstShow();
     void tabChanged();
     void plotRequested();
-    void mnuNew_Click();
-    void mnuOpen_Click();
-    void mnuSave_Click();
-    void mnuSaveAs_Click();
-    void mnuPrint_Click();
-    void mnuExportPdf_Click();
-    void mnuExit_Click();
-    void mnuUndo_Click();
-    void mnuRedo_Click();
-    void mnuContent_Click();
-    void mnuAbout_Click();
+    void newClicked();
+    void openClicked();
+    void saveClicked();
+    void saveAsClicked();
+    void printPreviewClicked();
+    void exportPdfClicked();
+    void exitClicked();
+    void undoClicked();
+    void redoClicked();
+    void helpContentClicked();
+    void aboutClicked();
 
     Prompter& m_prompter;
     FileDialogs& m_dialogs;
