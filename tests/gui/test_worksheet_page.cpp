@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -32,7 +33,7 @@ protected:
         QCoreApplication::processEvents();
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
     }
-    QString status() const { return window->statusBar()->currentMessage(); }
+    QString status() const { return child<QLabel>("lblCalculationSummary")->text(); }
 
     // The length tab as the worked example leaves it: header typed, two clubs
     // typed, Calculate pressed.

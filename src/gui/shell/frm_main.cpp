@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
@@ -86,7 +87,7 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
         m_pages[at(kind)] = page;
         SSTab1->addTab(page, tabCaption(kind));
         connect(page, &WorksheetPage::calculated, this,
-                [this](const QString& summary) { statusBar()->showMessage(summary); });
+                [this](const QString& summary) { m_calculationSummary->setText(summary); });
         connect(page, &WorksheetPage::plotRequested, this, &frmMain::plotRequested);
         connect(page, &WorksheetPage::showRequested, this,
                 [this, kind] { SSTab1->setCurrentIndex(tabIndex(kind)); });
@@ -95,8 +96,12 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
     // A click on another tab waits for the check of the box being left.
     SSTab1->tabBar()->installEventFilter(this);
 
+    // The line stays while menus pass over the bar, until the next run or tab.
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(true);
+    m_calculationSummary = new QLabel(statusBar());
+    m_calculationSummary->setObjectName(QStringLiteral("lblCalculationSummary"));
+    statusBar()->addWidget(m_calculationSummary, 1);
 
     // The designed size, as wide again as the grid font needs to show every column
     // of the widest sheet, and as tall again as the status bar; the window may grow
@@ -285,7 +290,7 @@ void frmMain::tabChanged() {
     left.document().flush(tr("Typing"));
     m_shownKind = currentKind();
     m_undoGroup->setActiveStack(document(m_shownKind).undoStack());
-    statusBar()->clearMessage();
+    m_calculationSummary->clear();
     updateTitle();
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QPrinter;
 class QTabWidget;
 class QUndoGroup;
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     QTabWidget* SSTab1 = nullptr;
+    QLabel* m_calculationSummary = nullptr; // what the last Calculate or Optimize did
     QPointer<HelpViewer> m_help;
     RecentFilesMenu* m_recentFiles = nullptr;
 };
