@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     velorim::gui::MessageBoxPrompter prompter;
     velorim::gui::QtFileDialogs dialogs;
     velorim::SettingsStore settings;
-    velorim::gui::frmMain mainWindow(prompter, dialogs, settings, QCoreApplication::applicationDirPath());
+    velorim::gui::frmMain mainWindow(prompter, dialogs, settings, velorim::userDocumentsFolder());
     velorim::gui::showSplashThenMainWindow(mainWindow, parser.positionalArguments());
     return app->exec();
 }

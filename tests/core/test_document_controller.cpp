@@ -610,3 +610,20 @@ TEST_F(DocumentControllerTest, ASaveCutShortSaysWhyAndKeepsTheFile) {
     EXPECT_EQ(readBytes(file(QStringLiteral("c.cm3"))), old);
     EXPECT_EQ(QDir(filesFolder()).entryList(QDir::Files), QStringList{QStringLiteral("c.cm3")});
 }
+
+TEST(UserDocumentsFolder, IsTheDocumentsFolderOrElseHomeNeverTheProgramsFolder) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    EXPECT_EQ(userDocumentsFolder(), home.path());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(userDocumentsFolder(), home.filePath(QStringLiteral("Documents")));
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+}

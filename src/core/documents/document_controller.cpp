@@ -8,7 +8,9 @@
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace velorim {
 
@@ -65,9 +67,16 @@ bool usableFolder(const QString& folder) {
 } // namespace
 
 DocumentController::DocumentController(std::array<DocumentSheet*, 3> documents, FileDialogs& dialogs,
-                                       Prompter& prompter, SettingsStore& settings, QString programFolder)
+                                       Prompter& prompter, SettingsStore& settings, QString firstFolder)
     : m_documents(documents), m_dialogs(dialogs), m_prompter(prompter), m_settings(settings),
-      m_programFolder(std::move(programFolder)) {}
+      m_firstFolder(std::move(firstFolder)) {}
+
+QString userDocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
 
 Worksheet& DocumentController::sheet(SheetKind kind) const {
     return document(kind).sheet();
@@ -97,7 +106,7 @@ QString DocumentController::rememberedFolder() {
     // write at the end of the command reports the problem.
     const SettingsResult stored = m_settings.ReadSetting(kAppName, kSection, kLastPath, QString());
     if (!stored.ok || !usableFolder(stored.value))
-        return m_programFolder;
+        return m_firstFolder;
     return stored.value;
 }
 

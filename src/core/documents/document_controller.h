@@ -18,12 +18,18 @@ struct FileDialogResult;
 class Prompter;
 class SettingsStore;
 
+// The user's documents folder, or the home folder when there is none: where the
+// file dialogs start the first time (never the program's own folder, which a user
+// cannot write to once the program is installed).
+QString userDocumentsFolder();
+
 class DocumentController {
 public:
     // documents are indexed by tab (SheetKind value) and outlive the controller.
-    // programFolder is where the dialogs start when no folder has been remembered yet.
+    // firstFolder is where the dialogs start when no folder has been remembered yet
+    // (the program passes userDocumentsFolder()).
     DocumentController(std::array<DocumentSheet*, 3> documents, FileDialogs& dialogs, Prompter& prompter,
-                       SettingsStore& settings, QString programFolder);
+                       SettingsStore& settings, QString firstFolder);
 
     // Each returns true when it did its work: New answered Yes, a file read in
     // whole, the sheet written. New and Open leave the sheet unchanged-since-saved;
@@ -52,8 +58,8 @@ public:
     // "Velorim", or "Velorim - " and the sheet's file name.
     QString windowTitle(SheetKind kind) const;
 
-    // The folder the file dialogs start in ("LastPath", else the program's
-    // folder), and remembering the one a dialog ended in.
+    // The folder the file dialogs start in ("LastPath", else the first folder),
+    // and remembering the one a dialog ended in.
     QString rememberedFolder();
     void rememberFolder(const FileDialogResult& chosen);
 
@@ -70,7 +76,7 @@ private:
     FileDialogs& m_dialogs;
     Prompter& m_prompter;
     SettingsStore& m_settings;
-    QString m_programFolder;
+    QString m_firstFolder;
     FileUsedHandler m_fileUsed;
 };
 

@@ -48,12 +48,12 @@ std::size_t at(SheetKind kind) {
 } // namespace
 
 frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settings,
-                 const QString& programFolder, QWidget* parent)
+                 const QString& firstFolder, QWidget* parent)
     : QMainWindow(parent), m_prompter(prompter), m_dialogs(dialogs),
       m_documents{new SheetDocument(SheetKind::AssembledClubMoi, this),
                   new SheetDocument(SheetKind::MoiMatchingByLength, this),
                   new SheetDocument(SheetKind::ComponentMoiMatching, this)},
-      m_commands({m_documents[0], m_documents[1], m_documents[2]}, dialogs, prompter, settings, programFolder),
+      m_commands({m_documents[0], m_documents[1], m_documents[2]}, dialogs, prompter, settings, firstFolder),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Velorim"));

@@ -40,9 +40,9 @@ inline constexpr const char* kHelpHomeUrl = "qrc:/help/Q583916.html";
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // The collaborators outlive the window. programFolder is where the file dialogs
+    // The collaborators outlive the window. firstFolder is where the file dialogs
     // start before a folder has been remembered.
-    frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settings, const QString& programFolder,
+    frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settings, const QString& firstFolder,
             QWidget* parent = nullptr);
     ~frmMain() override;
 
