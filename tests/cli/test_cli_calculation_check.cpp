@@ -4,6 +4,8 @@
 #include "support/refused_sheets.h"
 #include "support/test_files.h"
 
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,4 +44,24 @@ TEST(CliCalculationCheck, PrintWithCalculateRefusesAndWritesNothing) {
     EXPECT_TRUE(run.err.endsWith(QStringLiteral("velorim-cli: Shaft length must be between 30 to 50 inches.\n")))
         << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(CliErrorOutput, HoldsOnlyTheToolsOwnMessagesWithoutARuntimeFolder) {
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("sheet.json"));
+    ASSERT_TRUE(writeBytes(sheet, lengthSheetJson("2800", "700", "44", "2", "3")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), dir.path());
+    for (const char* command : {"plot", "print"}) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        const bool plot = QLatin1String(command) == "plot";
+        const QString out = dir.filePath(QStringLiteral("out.") + (plot ? "png" : "pdf"));
+        process.start(cliPath(),
+                      {QString::fromLatin1(command), plot ? dataPath(QStringLiteral("plot_set.json")) : sheet, out});
+        ASSERT_TRUE(process.waitForFinished(kProcessTimeoutMs));
+        EXPECT_EQ(process.exitCode(), 0) << command;
+        EXPECT_EQ(process.readAllStandardError(), QByteArray()) << command;
+    }
 }

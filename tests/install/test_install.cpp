@@ -30,6 +30,7 @@ QStringList expectedFiles() {
         "bin/velorim",
         "bin/velorim-cli",
         "share/applications/example.velorim.Velorim.desktop",
+        "share/doc/velorim/copyright",
         "share/icons/hicolor/256x256/apps/example.velorim.Velorim.png",
         "share/icons/hicolor/64x64/apps/example.velorim.Velorim.png",
         "share/icons/hicolor/scalable/apps/example.velorim.Velorim.svg",
@@ -266,9 +267,9 @@ TEST_F(InstallTest, TheMetainfoValidatesAndNamesTheDesktopEntry) {
     const QString text = readText(path);
     EXPECT_TRUE(text.contains("<id>" + kAppId + "</id>"));
     EXPECT_TRUE(text.contains("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"));
-    EXPECT_TRUE(
-        text.contains(QRegularExpression("<screenshot type=\"default\">\\s*<caption>[^<]+</caption>\\s*"
-                                         "<image[^>]*>https://[^<]+\\.png</image>")));
+    EXPECT_TRUE(text.contains("<project_license>MIT</project_license>"));
+    // No address that leads nowhere: the screenshots wait for a real home page.
+    EXPECT_FALSE(text.contains("<screenshot"));
     EXPECT_TRUE(text.contains("<release version=\"2.5\""));
     for (const QString& type : kMimeTypes)
         EXPECT_TRUE(text.contains("<mediatype>" + type + "</mediatype>")) << type.toStdString();
@@ -322,6 +323,11 @@ TEST(Package, TheDebianPackageHoldsTheInstalledFilesUnderUsr) {
         expected.append("usr/" + file);
     expected.sort();
     EXPECT_EQ(filesUnder(root), expected);
+
+    // The licence travels with the package, in Debian's copyright format.
+    const QString copyright = readText(root + "/usr/share/doc/velorim/copyright");
+    EXPECT_TRUE(copyright.contains("License: Expat")) << copyright.toStdString();
+    EXPECT_TRUE(copyright.contains(" THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR"));
 
     auto field = [&](const char* name) { return run(dpkgDeb, {"-f", deb, name}).out.trimmed(); };
     EXPECT_EQ(field("Package"), "velorim");

@@ -87,18 +87,21 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     lblWarning->setWordWrap(true);
     lblWarning->setFixedWidth(Frame1->width() - lblWarning->x() - px(240));
     lblWarning->adjustSize();
+    lblLicense = addLabel(Frame1, "lblLicense", QStringLiteral("Free software under the MIT License."),
+                          splashFont(8.25, false), 2100, 3360);
+    lblLicense->move(lblWarning->x(), lblWarning->y() + lblWarning->height() + 2);
 
     const QPixmap pointer(QString::fromLatin1(kPointerPicture));
     const QCursor cursor = pointer.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(pointer, 0, 0);
     for (QWidget* w :
          {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Label1)})
         w->setCursor(cursor);
-    for (QLabel* label : {lblProductName, Label2, Label3, lblWarning})
+    for (QLabel* label : {lblProductName, Label2, Label3, lblWarning, lblLicense})
         label->setCursor(Qt::ArrowCursor);
     for (QWidget* w :
          {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Label1),
           static_cast<QWidget*>(lblProductName), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
-          static_cast<QWidget*>(lblWarning)})
+          static_cast<QWidget*>(lblWarning), static_cast<QWidget*>(lblLicense)})
         w->installEventFilter(this);
 
     m_ticks = 0;

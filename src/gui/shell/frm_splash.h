@@ -47,6 +47,7 @@ private:
     QLabel* Label3 = nullptr;
     QLabel* Picture1 = nullptr;
     QLabel* lblWarning = nullptr;
+    QLabel* lblLicense = nullptr;
     QTimer* Timer1 = nullptr;
 };
 
