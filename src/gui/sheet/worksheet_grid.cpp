@@ -7,6 +7,9 @@
 #include "gui/sheet/worksheet_table_model.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -249,12 +252,52 @@ void WorksheetGrid::pasteClipboard() {
 }
 
 void WorksheetGrid::clearSelectedCells() {
+    clearCells(tr("Delete"));
+}
+
+void WorksheetGrid::clearCells(const QString& stepName) {
     for (const QModelIndex& cell : selectionModel()->selectedIndexes()) {
         if (!cell.data(Qt::EditRole).toString().isEmpty())
             m_model->setData(cell, QString(), Qt::EditRole);
     }
     m_model->runPendingChecks();
-    Q_EMIT editFinished(tr("Delete"));
+    Q_EMIT editFinished(stepName);
+}
+
+void WorksheetGrid::cutSelection() {
+    copySelection();
+    clearCells(tr("Cut"));
+}
+
+QMenu* WorksheetGrid::createContextMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("gridContextMenu"));
+    const bool selected = selectionModel()->hasSelection();
+    auto add = [menu](const char* name, const QString& text, const QKeySequence& keys, auto slot) {
+        QAction* action = menu->addAction(text, slot);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        return action;
+    };
+    add("gridCut", tr("Cu&t"), QKeySequence::Cut, [this] { cutSelection(); })->setEnabled(selected);
+    add("gridCopy", tr("&Copy"), QKeySequence::Copy, [this] { copySelection(); })->setEnabled(selected);
+    add("gridPaste", tr("&Paste"), QKeySequence::Paste, [this] { pasteClipboard(); })
+        ->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    add("gridDelete", tr("&Delete"), QKeySequence::Delete, [this] { clearSelectedCells(); })->setEnabled(selected);
+    menu->addSeparator();
+    add("gridSelectAll", tr("Select &All"), QKeySequence::SelectAll, [this] { selectAll(); });
+    return menu;
+}
+
+void WorksheetGrid::contextMenuEvent(QContextMenuEvent* event) {
+    commitOpenEditor();
+    // A right click outside the selection works on the cell under the pointer.
+    const QModelIndex cell = indexAt(event->pos());
+    if (cell.isValid() && !selectionModel()->isSelected(cell))
+        setCurrentIndex(cell);
+    QMenu* menu = createContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void WorksheetGrid::commitOpenEditor() {
@@ -312,6 +355,10 @@ void WorksheetGrid::keyPressEvent(QKeyEvent* event) {
         }
         if (event->matches(QKeySequence::Copy)) {
             copySelection();
+            return;
+        }
+        if (event->matches(QKeySequence::Cut)) {
+            cutSelection();
             return;
         }
         if (event->matches(QKeySequence::Paste)) {

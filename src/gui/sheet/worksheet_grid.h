@@ -6,6 +6,8 @@
 #include "core/model/worksheet.h"
 
 #include <QStyledItemDelegate>
+
+class QMenu;
 #include <QTableView>
 
 namespace velorim {
@@ -56,7 +58,12 @@ public:
     void pasteText(const QString& text);
     void clearSelectedCells();
     void copySelection() const;
+    // Copy, then clear: one undo step.
+    void cutSelection();
     void pasteClipboard();
+    // The menu the right mouse button opens over the grid: Cut, Copy, Paste,
+    // Delete and Select All, as in the Edit menu. The caller owns it.
+    QMenu* createContextMenu(QWidget* parent);
 
     // Commits the cell being typed into, as Enter would; commands call it first so
     // that what the user sees is what they act on.
@@ -72,6 +79,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -80,6 +88,7 @@ private:
     // Tab past the last cell, or back before the first, leaves the grid.
     bool atEdge(bool forward) const;
     void leaveGrid(bool forward);
+    void clearCells(const QString& stepName);
 
     WorksheetTableModel* m_model;
 };

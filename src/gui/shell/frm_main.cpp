@@ -21,6 +21,9 @@
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScreen>
@@ -204,6 +207,101 @@ void frmMain::buildEditMenu() {
     connect(m_undoGroup, &QUndoGroup::redoTextChanged, redo, [redo](const QString& text) {
         redo->setText(text.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(text));
     });
+    edit->addSeparator();
+    const struct {
+        const char* name;
+        QString text;
+        QKeySequence::StandardKey keys;
+        EditCommand command;
+    } commands[] = {
+        {"mnuCut", tr("Cu&t"), QKeySequence::Cut, EditCommand::Cut},
+        {"mnuCopy", tr("&Copy"), QKeySequence::Copy, EditCommand::Copy},
+        {"mnuPaste", tr("&Paste"), QKeySequence::Paste, EditCommand::Paste},
+        {"mnuDelete", tr("&Delete"), QKeySequence::Delete, EditCommand::Delete},
+        {"mnuSelectAll", tr("Select &All"), QKeySequence::SelectAll, EditCommand::SelectAll},
+    };
+    for (const auto& entry : commands) {
+        if (entry.command == EditCommand::SelectAll)
+            edit->addSeparator();
+        QAction* action = edit->addAction(entry.text);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setShortcut(entry.keys);
+        const EditCommand command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] { editCommandTriggered(command); });
+    }
+}
+
+void frmMain::editCommandTriggered(EditCommand command) {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+        switch (command) {
+        case EditCommand::Cut:
+            box->cut();
+            break;
+        case EditCommand::Copy:
+            box->copy();
+            break;
+        case EditCommand::Paste:
+            box->paste();
+            break;
+        case EditCommand::Delete:
+            box->del();
+            break;
+        case EditCommand::SelectAll:
+            box->selectAll();
+            break;
+        }
+        return;
+    }
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
+        switch (command) {
+        case EditCommand::Cut:
+            text->cut();
+            break;
+        case EditCommand::Copy:
+            text->copy();
+            break;
+        case EditCommand::Paste:
+            text->paste();
+            break;
+        case EditCommand::Delete: {
+            QTextCursor cursor = text->textCursor();
+            cursor.deleteChar();
+            text->setTextCursor(cursor);
+            break;
+        }
+        case EditCommand::SelectAll:
+            text->selectAll();
+            break;
+        }
+        return;
+    }
+    // The grid of the page on show. What changes cells waits for the grid to have
+    // the focus: a Delete meant for a list or a button must not empty cells.
+    WorksheetGrid* grid = currentPage().grid();
+    const bool inGrid = focus && (focus == grid || grid->isAncestorOf(focus));
+    const bool changesCells = command == EditCommand::Cut || command == EditCommand::Paste ||
+                              command == EditCommand::Delete;
+    if ((changesCells && !inGrid) || !commitPendingEdits())
+        return;
+    switch (command) {
+    case EditCommand::Cut:
+        grid->cutSelection();
+        break;
+    case EditCommand::Copy:
+        grid->copySelection();
+        break;
+    case EditCommand::Paste:
+        grid->pasteClipboard();
+        break;
+    case EditCommand::Delete:
+        grid->clearSelectedCells();
+        break;
+    case EditCommand::SelectAll:
+        grid->setFocus(Qt::ShortcutFocusReason);
+        grid->selectAll();
+        break;
+    }
 }
 
 void frmMain::updateTitle() {

@@ -78,6 +78,10 @@ protected:
 private:
     void buildMenus();
     void buildEditMenu();
+    // Cut, Copy, Paste, Delete and Select All act on the box that has the focus, or
+    // else on the grid of the page on show.
+    enum class EditCommand { Cut, Copy, Paste, Delete, SelectAll };
+    void editCommandTriggered(EditCommand command);
     void layOutTabs();
     void updateTitle();
     WorksheetPage& currentPage() const { return page(currentKind()); }
