@@ -197,8 +197,7 @@ TEST_F(EntryTest, TheKeyboardAloneFillsAndCalculatesASheet) {
         type(QString::fromLatin1(text));
         press(Qt::Key_Tab);
     }
-    EXPECT_EQ(view->currentIndex().column(), AssembledCol::Grams - 1);
-    press(Qt::Key_Tab); // wraps to the next row
+    // Tab steps over the Grams result, which takes no typing, and wraps to the next row.
     EXPECT_EQ(view->currentIndex(), view->model()->index(1, 0));
     type(QStringLiteral("6"));
     press(Qt::Key_Return);

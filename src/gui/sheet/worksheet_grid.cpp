@@ -15,6 +15,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QPen>
+#include "render/sheet_print/grid_look.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +60,27 @@ void WorksheetCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (line && line->text() != index.data(Qt::EditRole).toString())
         model->setData(index, line->text(), Qt::EditRole);
+}
+
+void WorksheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const bool current = view && view->hasFocus() && view->currentIndex() == index;
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~QStyle::State_HasFocus; // the style's own dotted frame is too faint
+    QStyledItemDelegate::paint(painter, plain, index);
+    if (!current)
+        return;
+    QColor background = index.data(Qt::BackgroundRole).value<QBrush>().color();
+    if (!index.data(Qt::BackgroundRole).isValid())
+        background = option.palette.color(QPalette::Base);
+    if (option.state & QStyle::State_Selected)
+        background = option.palette.color(QPalette::Highlight);
+    painter->save();
+    painter->setPen(QPen(render::focusFrameColor(background), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
 }
 
 bool WorksheetCellDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -117,6 +141,7 @@ void WorksheetGrid::setUpColumns() {
         for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
             width = std::max(width, boldMetrics.horizontalAdvance(word) + 2 * margin);
         header->resizeSection(col - 1, width);
+        m_columnWidths.append(width);
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - 2 * margin, 1000),
                                                    Qt::AlignCenter | Qt::TextWordWrap, text);
         height = std::max(height, wrapped.height());
@@ -320,9 +345,75 @@ bool WorksheetGrid::atEdge(bool forward) const {
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return true;
+    const QModelIndex edge = forward ? lastTypableCell() : firstTypableCell();
     if (forward)
-        return current.row() == m_model->rowCount() - 1 && current.column() == m_model->columnCount() - 1;
-    return current.row() == 0 && current.column() == 0;
+        return current.row() > edge.row() || (current.row() == edge.row() && current.column() >= edge.column());
+    return current.row() < edge.row() || (current.row() == edge.row() && current.column() <= edge.column());
+}
+
+QModelIndex WorksheetGrid::firstTypableCell() const {
+    for (int col = 0; col < m_model->columnCount(); ++col) {
+        if (m_model->isTypable(col + 1))
+            return m_model->index(0, col);
+    }
+    return m_model->index(0, 0);
+}
+
+QModelIndex WorksheetGrid::lastTypableCell() const {
+    const int lastRow = m_model->rowCount() - 1;
+    for (int col = m_model->columnCount() - 1; col >= 0; --col) {
+        if (m_model->isTypable(col + 1))
+            return m_model->index(lastRow, col);
+    }
+    return m_model->index(lastRow, m_model->columnCount() - 1);
+}
+
+QModelIndex WorksheetGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if (action != MoveNext && action != MovePrevious)
+        return next;
+    // At most one lap of the sheet: a sheet whose columns all take no typing stops.
+    const int cells = m_model->rowCount() * m_model->columnCount();
+    const QModelIndex start = currentIndex();
+    for (int step = 0; step < cells && next.isValid() && !m_model->isTypable(next.column() + 1); ++step) {
+        setCurrentIndex(next);
+        next = QTableView::moveCursor(action, modifiers);
+    }
+    setCurrentIndex(start);
+    return next;
+}
+
+void WorksheetGrid::focusInEvent(QFocusEvent* event) {
+    // Coming into a grid with no current cell (after New or Open) makes its first
+    // input cell current, so the first key typed goes into it.
+    if (!currentIndex().isValid() && m_model->rowCount() > 0) {
+        const bool backwards = event->reason() == Qt::BacktabFocusReason;
+        setCurrentIndex(backwards ? lastTypableCell() : firstTypableCell());
+    }
+    QTableView::focusInEvent(event);
+}
+
+void WorksheetGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    spreadColumns();
+}
+
+void WorksheetGrid::spreadColumns() {
+    int needed = 0;
+    for (int width : std::as_const(m_columnWidths))
+        needed += width;
+    const int room = viewport()->width();
+    if (needed <= 0 || m_columnWidths.size() != m_model->columnCount())
+        return;
+    QHeaderView* header = horizontalHeader();
+    const int extra = std::max(0, room - needed);
+    int given = 0;
+    for (int col = 0; col < m_columnWidths.size(); ++col) {
+        const bool last = col + 1 == m_columnWidths.size();
+        const int share = last ? extra - given : extra * m_columnWidths[col] / needed;
+        given += share;
+        header->resizeSection(col, m_columnWidths[col] + share);
+    }
 }
 
 void WorksheetGrid::leaveGrid(bool forward) {

@@ -36,6 +36,8 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // The current cell gets a solid frame that stands out from any cell colour.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -80,6 +82,10 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Tab and Shift+Tab step over the columns that take no typing.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool focusNextPrevChild(bool next) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -89,6 +95,13 @@ private:
     bool atEdge(bool forward) const;
     void leaveGrid(bool forward);
     void clearCells(const QString& stepName);
+    // The first and last cells typing can reach, in Tab order.
+    QModelIndex firstTypableCell() const;
+    QModelIndex lastTypableCell() const;
+    // Gives the width the columns do not need to the columns, in proportion.
+    void spreadColumns();
+
+    QList<int> m_columnWidths; // each column's own width, before any spreading
 
     WorksheetTableModel* m_model;
 };

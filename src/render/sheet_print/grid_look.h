@@ -6,6 +6,9 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velorim::render {
 
 // The background of a shaded column (results grey, Length +/- green); none is white.
@@ -24,6 +27,24 @@ inline QColor shadingColor(Shading shading) {
 // Text on a shaded column is white, elsewhere black.
 inline QColor shadedTextColor(Shading shading) {
     return shading == Shading::None ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// WCAG's contrast ratio of two colours, from 1 (none) to 21 (black on white).
+inline double contrastRatio(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The frame around the current cell: black or white, whichever stands out more
+// from the cell's background (at least 3:1 for either).
+inline QColor focusFrameColor(const QColor& background) {
+    return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
+                                                                                          : QColor(Qt::white);
 }
 
 // A result whose inputs changed since it was calculated stays readable but no
