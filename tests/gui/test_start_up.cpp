@@ -12,11 +12,13 @@
 #include "support/test_paths.h"
 #include "support/watchdog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QTabWidget>
@@ -161,6 +163,13 @@ TEST_F(StartUpTest, ANameThatIsNotUtf8OpensByItsBytes) {
     EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u'|').toStdString();
     EXPECT_EQ(firstClub(SheetKind::AssembledClubMoi), "7");
     EXPECT_EQ(nativePath(window->documents().filePath(SheetKind::AssembledClubMoi)), name);
+    // Open Recent offers it, by the same bytes.
+    auto* recent = window->findChild<QMenu*>(QStringLiteral("mnuOpenRecent"));
+    Q_EMIT recent->aboutToShow();
+    QAction* entry = window->findChild<QAction*>(QStringLiteral("mnuRecent1"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(nativePath(entry->data().toString()), name);
+    EXPECT_TRUE(entry->isEnabled());
     // QTemporaryDir cannot name it to remove it.
     EXPECT_EQ(::unlink(name.constData()), 0);
 }

@@ -533,6 +533,11 @@ FileReadResult readRegularFile(const QString& path, qint64 maxBytes) {
     return result;
 }
 
+bool isRegularFile(const QString& path) {
+    struct stat st {};
+    return usableName(path) && ::stat(nativePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes) {
     const auto failed = [&path](const QString& reason) {
         return FileWriteResult{false,

@@ -33,6 +33,10 @@ struct FileReadResult {
 // at most maxBytes. Never blocks on a pipe or device.
 FileReadResult readRegularFile(const QString& path, qint64 maxBytes = kMaxInputFileBytes);
 
+// True when path names a regular file (symbolic links followed), looked up by
+// the name's own bytes.
+bool isRegularFile(const QString& path);
+
 struct FileWriteResult {
     bool ok = false;
     QString error;  // what went wrong, for the user, when !ok
