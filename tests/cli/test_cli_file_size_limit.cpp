@@ -7,37 +7,14 @@
 #include "support/test_paths.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
-using velorim::test::cliPath;
 using velorim::test::CliRun;
 using velorim::test::dataPath;
 using velorim::test::readBytes;
+using velorim::test::runCliWithFileLimit;
 using velorim::test::writeBytes;
-
-namespace {
-
-CliRun runUnderFileSizeLimit(const QStringList& arguments, rlim_t bytes) {
-    QProcess process;
-    process.setChildProcessModifier([bytes] {
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    process.start(cliPath(), arguments);
-    process.waitForFinished(velorim::test::kProcessTimeoutMs);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-} // namespace
 
 TEST(CliFileSizeLimit, EveryWriterSaysSoAndKeepsTheOldFile) {
     struct Case {
@@ -58,7 +35,7 @@ TEST(CliFileSizeLimit, EveryWriterSaysSoAndKeepsTheOldFile) {
         QStringList arguments = c.arguments;
         arguments.replace(arguments.indexOf(QStringLiteral("OUT")), out);
 
-        const CliRun run = runUnderFileSizeLimit(arguments, 40);
+        const CliRun run = runCliWithFileLimit(arguments, 40);
         EXPECT_EQ(run.exitCode, 1) << c.output;
         // The one line that says what went wrong (Qt may warn before it).
         EXPECT_TRUE(run.err.contains("velorim-cli: ")) << run.err.toStdString();
