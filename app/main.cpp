@@ -1,5 +1,6 @@
 // The program: the splash window first, the main window when it closes, with the
 // worksheet files named on the command line opened on their tabs.
+#include "core/io/file_io.h"
 #include "core/settings/settings_store.h"
 #include "core/ui/prompter.h"
 #include "gui/shell/application_identity.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    velorim::ignoreFileSizeSignal();
     // --help and --version print and end without opening a window, so they need
     // no display.
     const std::unique_ptr<QCoreApplication> app = velorim::gui::asksForTextOnly(argc, argv)
@@ -23,14 +25,16 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(velorim::gui::applicationVersion()));
     QCommandLineParser parser;
     velorim::gui::describeCommandLine(parser);
-    parser.process(*app); // ends the program after --help, --version or a wrong option
+    // Ends the program after --help, --version or a wrong option. The
+    // application has taken its own options (-platform, ...) out of argv.
+    parser.process(velorim::gui::commandLineArguments(argc, argv));
 
     velorim::gui::applyApplicationIdentity();
     // Lets the desktop match the window to its entry (and icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velorim.Velorim"));
     velorim::gui::MessageBoxPrompter prompter;
     velorim::gui::QtFileDialogs dialogs;
-    velorim::SettingsStore settings;
+    velorim::SettingsStore settings(QString(), &prompter);
     velorim::gui::frmMain mainWindow(prompter, dialogs, settings, velorim::userDocumentsFolder());
     velorim::gui::showSplashThenMainWindow(mainWindow, parser.positionalArguments());
     return app->exec();

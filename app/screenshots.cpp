@@ -2,6 +2,7 @@
 // calculates them and saves a picture of each tab, of the first tab's chart and its
 // printed page, of the splash window and of the help window. Usage: velorim-screenshots [OUTPUT_FOLDER]
 // (default "docs").
+#include "core/io/file_io.h"
 #include "core/settings/settings_store.h"
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
@@ -101,6 +102,7 @@ bool save(QWidget* widget, const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     gui::applyApplicationIdentity();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");

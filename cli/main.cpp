@@ -39,6 +39,7 @@ void provideRuntimeFolder() {
 } // namespace
 
 int main(int argc, char** argv) {
+    velorim::ignoreFileSizeSignal();
     // Drawing a chart or a page needs fonts, so plot and print run a GUI
     // application, but on no screen: the tool never shows a window.
     std::unique_ptr<QCoreApplication> app;

@@ -22,6 +22,7 @@ using velorim::test::cliPath;
 using velorim::test::CliRun;
 using velorim::test::dataPath;
 using velorim::test::runCli;
+using velorim::test::runCliWithFileLimit;
 
 namespace {
 
@@ -219,25 +220,6 @@ TEST(Cli, WorksheetFilesCalculateAndFailCleanly) {
 }
 
 namespace {
-
-// Runs velorim-cli with a file size limit, so that its writes fail the way they
-// do on a full disk; stdout may go to a file.
-CliRun runCliWithFileLimit(const QStringList& arguments, rlim_t bytes, const QString& stdoutFile = {}) {
-    QProcess process;
-    process.setChildProcessModifier([bytes] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    if (!stdoutFile.isEmpty())
-        process.setStandardOutputFile(stdoutFile);
-    process.start(cliPath(), arguments);
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);

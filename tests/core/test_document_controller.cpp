@@ -557,8 +557,7 @@ TEST_F(DocumentControllerTest, ARememberedFolderThatCannotBeRealStartsInTheProgr
         ASSERT_EQ(dialogs.openRequests.size(), 1);
         EXPECT_EQ(dialogs.openRequests[0].startFolder, programFolder()) << value.left(40).toStdString();
     }
-    // A folder that exists is still used. (The store refuses to rewrite a
-    // settings file as large as the last one, so it goes first.)
+    // A folder that exists is still used.
     ASSERT_TRUE(QFile::remove(settingsFile));
     ASSERT_TRUE(settings
                     .WriteSetting(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"),
@@ -578,7 +577,14 @@ TEST_F(DocumentControllerTest, ABrokenSettingsFileNeitherHangsNorStopsTheCommand
     controller.Open(SheetKind::AssembledClubMoi);
     EXPECT_EQ(dialogs.openRequests.at(0).startFolder, programFolder());
     EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QStringLiteral("a.cm1"));
-    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("Could not open/create registry section")});
+    // The pipe is set aside (the store tells the user, not the command), and
+    // the folder is remembered in a new settings file.
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u'|').toStdString();
+    EXPECT_EQ(settings
+                  .ReadSetting(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"),
+                               QStringLiteral("LastPath"), QString())
+                  .value,
+              filesFolder());
 }
 
 TEST_F(DocumentControllerTest, ASaveCutShortSaysWhyAndKeepsTheFile) {

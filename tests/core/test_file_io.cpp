@@ -4,15 +4,19 @@
 #include "support/test_files.h"
 #include "support/watchdog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -229,7 +233,7 @@ TEST_F(FileIoTest, WritingFollowsLinksAndRefusesWhatIsNotARegularFile) {
     }
     // No half-written file is left beside any of them.
     const QStringList left =
-        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     for (const QString& entry : left)
         EXPECT_FALSE(entry.contains(u'.')) << entry.toStdString();
 }
@@ -249,7 +253,8 @@ TEST_F(FileIoTest, AShortWriteFailsWithItsReasonAndKeepsTheOldFile) {
                       .arg(QDir::toNativeSeparators(target)));
     }
     EXPECT_EQ(readBytes(target), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.json")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("kept.json")});
 }
 
 TEST_F(FileIoTest, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
@@ -266,4 +271,94 @@ TEST_F(FileIoTest, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
     ::umask(mask);
     ASSERT_EQ(::stat(native(QStringLiteral("fresh.cm1")).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST_F(FileIoTest, ANameOfTheLongestLengthSaves) {
+    // The file's new content never has a name longer than the file's own.
+    const QString target = path(QString(251, u'n') + QStringLiteral(".cm1"));
+    ASSERT_EQ(QFileInfo(target).fileName().size(), 255);
+    ASSERT_TRUE(writeWholeFile(target, "first").ok);
+    ASSERT_TRUE(writeWholeFile(target, "second").ok);
+    EXPECT_EQ(readRegularFile(target).bytes, QByteArray("second"));
+    EXPECT_EQ(entriesIn(QFile::encodeName(dir.path())), 1);
+    const FileWriteResult longer = writeWholeFile(path(QString(256, u'n')), "x");
+    EXPECT_FALSE(longer.ok);
+    EXPECT_EQ(longer.reason, QStringLiteral("its name is too long"));
+}
+
+TEST_F(FileIoTest, ALeftoverOfAKilledSaveIsClearedButARunningSavesFileIsNot) {
+    const QString target = path(QStringLiteral("sheet.cm1"));
+    ASSERT_TRUE(writeBytes(target, "old"));
+    const QString pending = pendingFilePath(target);
+    EXPECT_EQ(QFileInfo(pending).absolutePath(), dir.path());
+    EXPECT_TRUE(QFileInfo(pending).fileName().startsWith(u'.'));
+
+    // What a save killed part way left: nothing holds it any more.
+    ASSERT_TRUE(writeBytes(pending, "half a sheet"));
+    ASSERT_TRUE(writeWholeFile(target, "new").ok);
+    EXPECT_EQ(readBytes(target), QByteArray("new"));
+    EXPECT_FALSE(QFileInfo::exists(pending));
+
+    // A save still running holds its file locked: it is left alone, and this
+    // save is refused instead of mixing the two.
+    ASSERT_TRUE(writeBytes(pending, "another save's sheet"));
+    const int holder = ::open(QFile::encodeName(pending).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const FileWriteResult written = writeWholeFile(target, "refused");
+    ::close(holder);
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.reason, QStringLiteral("another save of the same file is under way"));
+    EXPECT_EQ(readBytes(target), QByteArray("new"));
+    EXPECT_EQ(readBytes(pending), QByteArray("another save's sheet"));
+}
+
+namespace {
+
+constexpr qsizetype kKilledSaveBytes = 16 * 1024 * 1024;
+
+} // namespace
+
+// The child of AKilledSaveLeavesNothingTheNextSaveTripsOn: saves one file over
+// and over until it is killed.
+TEST(FileIoChild, DISABLED_SavesUntilKilled) {
+    const QString target = qEnvironmentVariable("VELORIM_SAVE_TARGET");
+    ASSERT_FALSE(target.isEmpty());
+    for (char fill = 'a';; fill = fill == 'z' ? 'a' : static_cast<char>(fill + 1))
+        ASSERT_TRUE(writeWholeFile(target, QByteArray(kKilledSaveBytes, fill)).ok);
+}
+
+TEST_F(FileIoTest, AKilledSaveLeavesNothingTheNextSaveTripsOn) {
+    const Watchdog watchdog("saves killed part way");
+    for (int round = 0; round < 6; ++round) {
+        const QString folder = path(QStringLiteral("round%1").arg(round));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("/big.json");
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELORIM_SAVE_TARGET"), target);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=FileIoChild.DISABLED_SavesUntilKilled")});
+        ASSERT_TRUE(child.waitForStarted());
+        while (!QFileInfo::exists(target) && child.state() == QProcess::Running)
+            QThread::msleep(5);
+        // Killed at another point of a save each round.
+        QThread::msleep(static_cast<unsigned long>(23 * round));
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished());
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardOutput().toStdString();
+
+        // The file is one save whole, and the next save finds nothing in its way.
+        const QByteArray bytes = readBytes(target);
+        ASSERT_EQ(bytes.size(), kKilledSaveBytes) << round;
+        EXPECT_EQ(bytes.count(bytes.front()), kKilledSaveBytes) << round;
+        ASSERT_TRUE(writeWholeFile(target, "next save").ok);
+        EXPECT_EQ(readBytes(target), QByteArray("next save"));
+        EXPECT_EQ(
+            QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{QStringLiteral("big.json")})
+            << round;
+    }
 }

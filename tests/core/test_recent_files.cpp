@@ -9,10 +9,14 @@
 #include "support/fake_prompter.h"
 #include "support/sheet_documents.h"
 #include "support/qt_printers.h"
+#include "support/watchdog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +24,7 @@
 using namespace velorim;
 using velorim::test::FakeFileDialogs;
 using velorim::test::FakePrompter;
+using velorim::test::Watchdog;
 
 namespace {
 
@@ -181,4 +186,61 @@ TEST_F(FileUsedTest, OpenPathIsOpenWithoutTheDialog) {
     EXPECT_TRUE(dialogs.openRequests.isEmpty());
     EXPECT_EQ(store.ReadSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("<none>")).value,
               QStringLiteral("<none>"));
+}
+
+namespace {
+
+constexpr int kFilesPerProgram = RecentFiles::kMaxFiles / 2;
+
+QString programFile(const QString& program, int n) {
+    return QStringLiteral("/clubs/%1-%2.cm1").arg(program).arg(n);
+}
+
+} // namespace
+
+// The child of TwoProgramsAddingAtOnceLoseNothing: once told to go, adds its
+// files to the list one after the other.
+TEST(RecentFilesChild, DISABLED_AddsItsFiles) {
+    const QString folder = qEnvironmentVariable("VELORIM_SETTINGS");
+    const QString program = qEnvironmentVariable("VELORIM_PROGRAM");
+    while (!QFile::exists(folder + QStringLiteral("/go")))
+        QThread::usleep(200);
+    const SettingsStore store(folder);
+    const RecentFiles recent(store);
+    for (int n = 1; n <= kFilesPerProgram; ++n)
+        ASSERT_TRUE(recent.add(programFile(program, n)).ok);
+}
+
+TEST(RecentFilesTogether, TwoProgramsAddingAtOnceLoseNothing) {
+    const Watchdog watchdog("two programs adding recent files");
+    for (int round = 0; round < 5; ++round) {
+        QTemporaryDir dir;
+        QStringList expected;
+        std::array<QProcess, 2> programs;
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            const QString name = QStringLiteral("p%1").arg(p);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("VELORIM_SETTINGS"), dir.path());
+            environment.insert(QStringLiteral("VELORIM_PROGRAM"), name);
+            programs[p].setProcessEnvironment(environment);
+            programs[p].start(QCoreApplication::applicationFilePath(),
+                              {QStringLiteral("--gtest_also_run_disabled_tests"),
+                               QStringLiteral("--gtest_filter=RecentFilesChild.DISABLED_AddsItsFiles")});
+            ASSERT_TRUE(programs[p].waitForStarted());
+            for (int n = 1; n <= kFilesPerProgram; ++n)
+                expected.append(programFile(name, n));
+        }
+        QFile go(dir.filePath(QStringLiteral("go")));
+        ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+        go.close();
+        for (QProcess& program : programs) {
+            ASSERT_TRUE(program.waitForFinished());
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardOutput().toStdString();
+        }
+        QStringList listed = RecentFiles(SettingsStore(dir.path())).paths();
+        listed.sort();
+        expected.sort();
+        EXPECT_EQ(listed, expected) << "round " << round;
+    }
 }

@@ -2,7 +2,9 @@
 
 #include "support/qt_printers.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 using namespace velorim;
@@ -93,4 +95,47 @@ TEST(SheetJson, AHeadlessBlockOnAnotherSheetIsCheckedButKeptNowhere) {
     ASSERT_TRUE(again) << error.toStdString();
     EXPECT_EQ(again->data(), sheet->data());
     EXPECT_FALSE(sheetFromJson(R"({"kind": "AssembledClubMoi", "headless": {"tipLength": []}})", &error));
+}
+
+TEST(SheetJson, ATextLongerThanAWorksheetFileKeepsIsRefused) {
+    // The file counts a text in Windows-1252 bytes: one per character, even for
+    // a character outside the Basic Multilingual Plane (it is saved as '?').
+    const QString golfer = QString::fromUtf8("\xF0\x9F\x8F\x8C");
+    struct Case {
+        const char* where; // "header", "headless" or "rows"
+        QString text;
+        const char* error; // nullptr: read
+    };
+    const Case cases[] = {
+        {"header", QString(32767, u'x'), nullptr},
+        {"header", QString(32768, u'x'),
+         "header \"clubSet\" holds more text than a worksheet file can keep (32767 bytes)"},
+        {"header", QString(32768, QChar(0xE9)),
+         "header \"clubSet\" holds more text than a worksheet file can keep (32767 bytes)"},
+        {"header", golfer.repeated(32767), nullptr},
+        {"header", golfer.repeated(32768),
+         "header \"clubSet\" holds more text than a worksheet file can keep (32767 bytes)"},
+        {"headless", QString(40000, u'7'),
+         "headless \"shaftLength\" holds more text than a worksheet file can keep (32767 bytes)"},
+        {"rows", QString(8 * 1024 * 1024, u'c'),
+         "row 1 cell 2 holds more text than a worksheet file can keep (32767 bytes)"},
+    };
+    for (const Case& c : cases) {
+        QJsonObject root{{"kind", "MoiMatchingByLength"}};
+        if (QByteArray(c.where) == "header")
+            root.insert("header", QJsonObject{{"clubSet", c.text}});
+        else if (QByteArray(c.where) == "headless")
+            root.insert("headless", QJsonObject{{"shaftLength", c.text}});
+        else
+            root.insert("rows", QJsonArray{QJsonArray{"1", c.text}});
+        QString error;
+        const auto sheet = sheetFromJson(QJsonDocument(root).toJson(), &error);
+        if (!c.error) {
+            ASSERT_TRUE(sheet) << error.toStdString();
+            EXPECT_EQ(sheet->headerField(HeaderField::ClubSet), c.text);
+        } else {
+            EXPECT_FALSE(sheet) << c.where << " " << c.text.size();
+            EXPECT_EQ(error, QString::fromUtf8(c.error));
+        }
+    }
 }

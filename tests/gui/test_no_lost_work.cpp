@@ -5,11 +5,13 @@
 #include "core/documents/sheet_file.h"
 #include "core/model/columns.h"
 #include "gui/sheet/sheet_document.h"
+#include "support/file_size_limit.h"
 #include "support/sheet_fill.h"
 #include "support/test_files.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -372,4 +374,37 @@ TEST_F(NoLostWorkTest, EachSheetHasItsOwnHistory) {
     showTab(SheetKind::AssembledClubMoi);
     EXPECT_TRUE(action("mnuUndo")->isEnabled());
     EXPECT_EQ(action("mnuUndo")->text(), "&Undo Typing");
+}
+
+TEST_F(NoLostWorkTest, AFileSizeLimitStopsASaveWithItsMessageAndKeepsEverything) {
+    // What "ulimit -f" does to the program's writes: they fail as on a full disk,
+    // and the program goes on.
+    typeInto("tab0ClubSet", QStringLiteral("Irons"));
+    struct Case {
+        const char* action;
+        const char* name;
+    };
+    const Case cases[] = {{"mnuExportPdf", "irons.pdf"}, {"mnuSaveAs", "irons.cm1"}};
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(writeBytes(path, "the file as it was"));
+        prompter.messages.clear();
+        {
+            const FileSizeLimit limit(8);
+            dialogs.results = {FakeFileDialogs::chosen(path)};
+            action(c.action)->trigger();
+        }
+        EXPECT_EQ(
+            prompter.messages,
+            QStringList{QStringLiteral("The file %1 could not be written: the file is larger than the system "
+                                       "allows here (the disk may be full).")
+                            .arg(path)})
+            << c.action;
+        EXPECT_EQ(readBytes(path), QByteArray("the file as it was")) << c.action;
+    }
+    EXPECT_EQ(window->sheet(SheetKind::AssembledClubMoi).headerField(HeaderField::ClubSet), "Irons");
+    EXPECT_EQ(title(), "Velorim*");
+    QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"irons.cm1", "irons.pdf"}));
 }

@@ -3,11 +3,15 @@
 #include "main_window_fixture.h"
 
 #include "core/documents/sheet_file.h"
+#include "support/watchdog.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <sys/stat.h>
 
 using namespace velorim;
 using namespace velorim::test;
@@ -178,4 +182,40 @@ TEST_F(RecentFilesMenuTest, AFileRemovedSinceTheMenuWasShownGetsOpensMessage) {
     ASSERT_EQ(prompter.messages.size(), 2);
     EXPECT_EQ(prompter.messages[1], "File not found!");
     EXPECT_EQ(window->sheet(SheetKind::MoiMatchingByLength).cellText(1, 1), "typed");
+}
+
+TEST_F(RecentFilesMenuTest, ASettingsFileThatCannotBeReadIsSetAsideAndTheWindowGoesOn) {
+    const Watchdog watchdog("the window over a settings file that is a pipe");
+    window.reset();
+    settings = std::make_unique<SettingsStore>(folder.filePath(QStringLiteral("settings")), &prompter);
+    const QString ini = settings->filePath(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ini).path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+
+    // At start-up: the user is told where the file went, once.
+    restart();
+    const QString told =
+        QStringLiteral("The settings file %1 could not be read: it is a pipe (FIFO), not a regular file.")
+            .arg(ini);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages.first().startsWith(told + QStringLiteral(" It has been set aside as ")))
+        << prompter.messages.first().toStdString();
+    EXPECT_TRUE(entries().isEmpty());
+    makeFile(SheetKind::AssembledClubMoi, QStringLiteral("a.cm1"), QStringLiteral("1"));
+    window->openPath(SheetKind::AssembledClubMoi, file("a.cm1"));
+    EXPECT_EQ(entryPaths(), QStringList{file("a.cm1")});
+
+    // While the program runs: Open does not wait on it either.
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    child<QAction>("mnuOpen")->trigger(); // cancelled
+    ASSERT_EQ(prompter.messages.size(), 2);
+    EXPECT_TRUE(prompter.messages.last().startsWith(told)) << prompter.messages.last().toStdString();
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_EQ(prompter.messages.size(), 2);
+    EXPECT_EQ(settings
+                  ->ReadSetting(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"),
+                                QStringLiteral("LastPath"), QString())
+                  .value,
+              folder.path());
 }

@@ -1,6 +1,7 @@
 // Worksheet files named on the command line: each opens on the tab of its kind
 // once the splash has closed, with Open's messages for a wrong or broken file.
 #include "core/documents/sheet_file.h"
+#include "core/io/file_io.h"
 #include "core/settings/settings_store.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/frm_splash.h"
@@ -8,18 +9,26 @@
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
 #include "support/qt_printers.h"
+#include "support/test_paths.h"
+#include "support/watchdog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+#include <unistd.h>
 
 using namespace velorim;
 using namespace velorim::test;
@@ -137,6 +146,34 @@ TEST_F(StartUpTest, RelativeNamesAreTakenFromTheWorkingFolder) {
     EXPECT_EQ(window->documents().filePath(SheetKind::ComponentMoiMatching), file("here.cm3"));
 }
 
+TEST_F(StartUpTest, ANameThatIsNotUtf8OpensByItsBytes) {
+    // As the system hands it over: "caf\xE9 \xFF.cm1", Latin-1 and a stray byte.
+    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xE9 \xFF.cm1";
+    Worksheet source(SheetKind::AssembledClubMoi);
+    source.setCellText(1, 1, QStringLiteral("7"));
+    ASSERT_TRUE(WriteSheetFile(source, pathFromNative(name)).ok);
+    showWindow();
+
+    const char* argv[] = {"velorim", name.constData()};
+    QCommandLineParser parser;
+    gui::describeCommandLine(parser);
+    ASSERT_TRUE(parser.parse(gui::commandLineArguments(2, argv)));
+    gui::openFiles(*window, parser.positionalArguments());
+
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u'|').toStdString();
+    EXPECT_EQ(firstClub(SheetKind::AssembledClubMoi), "7");
+    EXPECT_EQ(nativePath(window->documents().filePath(SheetKind::AssembledClubMoi)), name);
+    // Open Recent offers it, by the same bytes.
+    auto* recent = window->findChild<QMenu*>(QStringLiteral("mnuOpenRecent"));
+    Q_EMIT recent->aboutToShow();
+    QAction* entry = window->findChild<QAction*>(QStringLiteral("mnuRecent1"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(nativePath(entry->data().toString()), name);
+    EXPECT_TRUE(entry->isEnabled());
+    // QTemporaryDir cannot name it to remove it.
+    EXPECT_EQ(::unlink(name.constData()), 0);
+}
+
 TEST_F(StartUpTest, TheSplashShowsFirstAndTheFilesOpenOnceItCloses) {
     makeFile(SheetKind::MoiMatchingByLength, QStringLiteral("length.cm2"), QStringLiteral("2"));
     makeBytes(QStringLiteral("broken.cm1"), "x");
@@ -196,4 +233,48 @@ TEST(CommandLine, FilesAreThePositionalArguments) {
     EXPECT_FALSE(parser.parse({"velorim", "--frobnicate"}));
     EXPECT_TRUE(parser.helpText().contains("[FILE...]"));
     EXPECT_TRUE(parser.helpText().contains(".cm2  MOI Matching by Length"));
+}
+
+namespace {
+
+// The dispositions the system reports for a process: SigIgn of /proc/PID/status.
+quint64 ignoredSignals(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            return line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(Program, IgnoresTheFileSizeSignalFromTheStart) {
+    // A write past "ulimit -f" must fail with the writer's message, not end the
+    // program, unsaved sheets and all.
+    const Watchdog watchdog("the program starting");
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(environment);
+    // As a shell would start it: the signal as the system sets it.
+    program.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
+    program.start(appPath(), {});
+    ASSERT_TRUE(program.waitForStarted());
+    const quint64 fileSizeSignal = quint64(1) << (SIGXFSZ - 1);
+    bool ignored = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!ignored && program.state() == QProcess::Running && waited.elapsed() < 30000) {
+        ignored = (ignoredSignals(program.processId()) & fileSizeSignal) != 0;
+        program.waitForFinished(10);
+    }
+    program.kill();
+    program.waitForFinished();
+    EXPECT_TRUE(ignored) << program.readAllStandardError().toStdString();
 }

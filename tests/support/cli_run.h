@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace velorim::test {
 
 inline constexpr int kProcessTimeoutMs = 60000;
@@ -41,6 +44,27 @@ inline CliRun runCli(const QStringList& arguments) {
 inline CliTextRun runCliText(const QStringList& arguments) {
     const CliRun run = runCli(arguments);
     return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
+}
+
+// Runs velorim-cli under a file size limit, as a shell after "ulimit -f" starts
+// it (SIGXFSZ as the system sets it), so that its writes fail the way they do
+// on a full disk; stdout may go to a file.
+inline CliRun runCliWithFileLimit(const QStringList& arguments, rlim_t bytes,
+                                  const QString& stdoutFile = {}) {
+    QProcess process;
+    process.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    if (!stdoutFile.isEmpty())
+        process.setStandardOutputFile(stdoutFile);
+    process.start(cliPath(), arguments);
+    process.waitForFinished(kProcessTimeoutMs);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 // What another program (pdftotext, pdftoppm, ...) printed on its standard output.

@@ -1,5 +1,5 @@
 #pragma once
-// Where the tests find their fixtures and the command-line tool.
+// Where the tests find their fixtures, the command-line tool and the program.
 
 #include <QString>
 
@@ -12,6 +12,12 @@ inline QString dataPath(const QString& name) {
 #ifdef VELORIM_CLI_PATH
 inline QString cliPath() {
     return QStringLiteral(VELORIM_CLI_PATH);
+}
+#endif
+
+#ifdef VELORIM_APP_PATH
+inline QString appPath() {
+    return QStringLiteral(VELORIM_APP_PATH);
 }
 #endif
 

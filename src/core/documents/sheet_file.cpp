@@ -74,8 +74,6 @@ qsizetype minimumRowBytes(std::span<const RowField> layout) {
 constexpr HeadlessField kHeadlessOrder[] = {HeadlessField::HeadlessClubMoi, HeadlessField::ShaftLength,
                                             HeadlessField::TipWeight, HeadlessField::TipLength};
 
-constexpr qsizetype kMaxTextBytes = 32767;
-
 // One row record as read: numbers and texts by position in the layout.
 struct StoredRow {
     std::array<float, kMaxRowFields> numbers{};
@@ -104,7 +102,7 @@ public:
     // False when the text is too long for its 16-bit byte count.
     bool text(const QString& text) {
         const QByteArray bytes = toWindows1252(text);
-        if (bytes.size() > kMaxTextBytes)
+        if (bytes.size() > kMaxSheetTextBytes)
             return false;
         int16(static_cast<qint16>(bytes.size()));
         m_out->append(bytes);
@@ -142,7 +140,7 @@ QString cellError(const Worksheet& sheet, int col, int row, const QString& what)
 
 QString tooLongError(const QString& where) {
     return notSavedBecause(
-        where + QStringLiteral(" holds more text than the file can keep (%1 bytes)").arg(kMaxTextBytes));
+        where + QStringLiteral(" holds more text than the file can keep (%1 bytes)").arg(kMaxSheetTextBytes));
 }
 
 QString boxName(const char* label) {

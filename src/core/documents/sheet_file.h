@@ -15,6 +15,9 @@ namespace velorim {
 QString fileNotFoundMessage();         // "File not found!"
 QString fileTypeNotSupportedMessage(); // "File Type not Supported"
 
+// The longest text a worksheet file keeps: its byte count is a 16-bit number.
+inline constexpr qsizetype kMaxSheetTextBytes = 32767;
+
 // Builds the sheet's record in memory; fails (without touching any file) on a
 // number cell that is not a number, a number too large for a float32, a text
 // longer than 32767 bytes or more rows than the Set Rows choice.

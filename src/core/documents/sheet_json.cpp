@@ -1,5 +1,7 @@
 #include "core/documents/sheet_json.h"
 
+#include "core/documents/sheet_file.h"
+#include "core/documents/windows1252.h"
 #include "core/model/number_text.h"
 
 #include <QJsonArray>
@@ -52,8 +54,23 @@ bool textOf(const QJsonValue& value, QString* text) {
     return false;
 }
 
-QString fieldError(const QString& where) {
-    return QStringLiteral("%1 must be a text").arg(where);
+// A text of the sheet, or false and why not. A text longer than a worksheet
+// file keeps is refused here: it could never be saved, and every print and
+// plot of it would crawl.
+bool readText(const QJsonValue& value, const QString& where, QString* text, QString* error) {
+    if (!textOf(value, text)) {
+        *error = QStringLiteral("%1 must be a text").arg(where);
+        return false;
+    }
+    // No character takes more than one byte in the file: a text of no more
+    // UTF-16 units than that always fits.
+    if (text->size() > kMaxSheetTextBytes && toWindows1252(*text).size() > kMaxSheetTextBytes) {
+        *error = QStringLiteral("%1 holds more text than a worksheet file can keep (%2 bytes)")
+                     .arg(where)
+                     .arg(kMaxSheetTextBytes);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -120,18 +137,16 @@ std::unique_ptr<Worksheet> sheetFromJson(const QByteArray& json, QString* error)
     sheet->selectSetRows(static_cast<int>(setRows));
     for (const FieldName& f : kHeaderFields) {
         QString text;
-        if (!textOf(header.value(QLatin1String(f.name)), &text)) {
-            *error = fieldError(QStringLiteral("header \"%1\"").arg(QLatin1String(f.name)));
+        if (!readText(header.value(QLatin1String(f.name)),
+                      QStringLiteral("header \"%1\"").arg(QLatin1String(f.name)), &text, error))
             return nullptr;
-        }
         sheet->setHeaderField(f.field, text);
     }
     for (const HeadlessName& f : kHeadlessFields) {
         QString text;
-        if (!textOf(headless.value(QLatin1String(f.name)), &text)) {
-            *error = fieldError(QStringLiteral("headless \"%1\"").arg(QLatin1String(f.name)));
+        if (!readText(headless.value(QLatin1String(f.name)),
+                      QStringLiteral("headless \"%1\"").arg(QLatin1String(f.name)), &text, error))
             return nullptr;
-        }
         // Only the length sheet has headless-club boxes; elsewhere the block is
         // checked but kept nowhere, as in the worksheet files.
         if (kind == SheetKind::MoiMatchingByLength)
@@ -153,10 +168,8 @@ std::unique_ptr<Worksheet> sheetFromJson(const QByteArray& json, QString* error)
         }
         for (qsizetype c = 0; c < cells.size(); ++c) {
             QString text;
-            if (!textOf(cells[c], &text)) {
-                *error = fieldError(QStringLiteral("row %1 cell %2").arg(row).arg(c + 1));
+            if (!readText(cells[c], QStringLiteral("row %1 cell %2").arg(row).arg(c + 1), &text, error))
                 return nullptr;
-            }
             sheet->setCellText(static_cast<int>(c) + 1, row, text);
         }
     }

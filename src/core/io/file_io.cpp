@@ -3,8 +3,10 @@
 #include <QDir>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,8 +79,9 @@ QString describeType(mode_t mode) {
     return QStringLiteral("it is not a regular file");
 }
 
-// The reason behind a failed system call, said for a user.
-QString describeError(int error) {
+} // namespace
+
+QString errorReason(int error) {
     switch (error) {
     case ENOSPC:
         return QStringLiteral("the disk is full");
@@ -102,10 +105,14 @@ QString describeError(int error) {
         return QStringLiteral("its symbolic links lead round in a loop");
     case ENAMETOOLONG:
         return QStringLiteral("its name is too long");
+    case EBUSY:
+        return QStringLiteral("another save of the same file is under way");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
 }
+
+namespace {
 
 bool usableName(const QString& path) {
     return !path.isEmpty() && !path.contains(QChar(u'\0'));
@@ -135,9 +142,9 @@ FileReadResult failureFromErrno(int error) {
     case ENAMETOOLONG:
         return readFailure(FileReadStatus::NotFound, QStringLiteral("it does not exist"));
     case ELOOP:
-        return readFailure(FileReadStatus::NotFound, describeError(error));
+        return readFailure(FileReadStatus::NotFound, errorReason(error));
     default:
-        return readFailure(FileReadStatus::Unreadable, describeError(error));
+        return readFailure(FileReadStatus::Unreadable, errorReason(error));
     }
 }
 
@@ -151,6 +158,11 @@ public:
             ::close(m_fd);
     }
     int get() const { return m_fd; }
+    void reset(int fd) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
     // Closes now and says whether the system took the last writes.
     bool close() {
         const int fd = m_fd;
@@ -224,6 +236,208 @@ mode_t currentUmask() {
     ::umask(mask);
     return mask;
 }
+
+// The folder a path names a file in.
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : path.left(qMax<qsizetype>(slash, 1));
+}
+
+// The name a save of the file at path uses while the new content is not yet in
+// place: hidden, short whatever the length of the file's name (a 255-byte name
+// must still save), and the same for every save of that file, so that one save
+// clears what a killed one left.
+QByteArray temporaryName(const QByteArray& path) {
+    quint64 hash = 14695981039346656037ULL; // FNV-1a: stable from run to run
+    for (const char c : path.mid(path.lastIndexOf('/') + 1)) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    const QByteArray folder = folderOf(path);
+    return folder + (folder.endsWith('/') ? "" : "/") + ".velorim-" +
+           QByteArray::number(hash, 16).rightJustified(16, '0') + ".tmp";
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes what a save killed part way left under the temporary name. A save
+// still running holds a lock on its file (the lock dies with its process), and
+// its file is left alone: false, with EBUSY.
+bool clearLeftover(const QByteArray& temporary, int* error) {
+    struct stat named {};
+    if (::lstat(temporary.constData(), &named) != 0) {
+        if (errno == ENOENT)
+            return true;
+        *error = errno;
+        return false;
+    }
+    if (S_ISREG(named.st_mode)) {
+        FileDescriptor fd(::open(temporary.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() >= 0) {
+            if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+                *error = EBUSY;
+                return false;
+            }
+            // Removed only while the name still holds the file just looked at.
+            struct stat opened {};
+            if (::fstat(fd.get(), &opened) != 0 || ::lstat(temporary.constData(), &named) != 0 ||
+                !sameFile(opened, named)) {
+                *error = EBUSY;
+                return false;
+            }
+        }
+    }
+    if (::unlink(temporary.constData()) != 0 && errno != ENOENT) {
+        *error = errno;
+        return false;
+    }
+    return true;
+}
+
+// The new content's file while it is written. Where the file system allows,
+// it has no name until it is complete (O_TMPFILE), so a killed save leaves
+// nothing behind; elsewhere it has the short hidden name of temporaryName().
+// Either way it holds a lock while the save runs, which tells a leftover of a
+// killed save from the file of a save still going.
+class PendingFile {
+public:
+    explicit PendingFile(const QByteArray& target)
+        : m_folder(folderOf(target)), m_temporary(temporaryName(target)) {}
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile() {
+        if (m_holdsName)
+            releaseName();
+    }
+
+    // Where the new content is written.
+    int fd() const { return m_writer.get(); }
+
+    bool open(int* error) {
+        m_writer.reset(::open(m_folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+        if (fd() < 0) {
+            // EISDIR: a system older than O_TMPFILE; EOPNOTSUPP: a file system without it.
+            if (errno != EOPNOTSUPP && errno != EISDIR) {
+                *error = errno;
+                return false;
+            }
+            if (!openNamed(error))
+                return false;
+        }
+        // A second handle on the file keeps it (and its lock) once the writing
+        // one is closed. Only a save of the same file in another process looks at
+        // the lock: where the system has no such locks, a running save is still
+        // told apart from a leftover by the check before the rename.
+        m_handle.reset(::fcntl(fd(), F_DUPFD_CLOEXEC, 0));
+        if (m_handle.get() < 0) {
+            *error = errno;
+            return false;
+        }
+        ::flock(m_handle.get(), LOCK_EX | LOCK_NB);
+        return true;
+    }
+
+    // Closes the writing handle, which reports what the disk refused late (a
+    // full disk over NFS).
+    bool closeWriter(int* error) {
+        if (!m_writer.close()) {
+            *error = errno;
+            return false;
+        }
+        return true;
+    }
+
+    // Puts the complete file in target's place in one step. When there is
+    // nothing there yet, an unnamed file takes the target's name directly.
+    bool publish(const QByteArray& target, bool targetExists, int* error) {
+        if (!m_holdsName) {
+            if (!targetExists) {
+                if (link(target))
+                    return true;
+                if (errno != EEXIST) {
+                    *error = errno;
+                    return false;
+                }
+                // A file came there meanwhile: it is replaced like any old file.
+            }
+            if (!claimName([this] { return link(m_temporary); }, error))
+                return false;
+        }
+        if (!stillOurs()) {
+            m_holdsName = false; // another save took the name: its file is not ours to remove
+            *error = EBUSY;
+            return false;
+        }
+        if (::rename(m_temporary.constData(), target.constData()) != 0) {
+            *error = errno;
+            return false;
+        }
+        m_holdsName = false;
+        return true;
+    }
+
+private:
+    bool openNamed(int* error) {
+        return claimName(
+            [this] {
+                m_writer.reset(::open(m_temporary.constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+                return fd() >= 0;
+            },
+            error);
+    }
+
+    // Makes the temporary name this save's file with take(); a leftover that
+    // holds the name is cleared first.
+    template <typename Take> bool claimName(Take take, int* error) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (take()) {
+                m_holdsName = true;
+                return true;
+            }
+            if (errno != EEXIST) {
+                *error = errno;
+                return false;
+            }
+            if (!clearLeftover(m_temporary, error))
+                return false;
+        }
+        *error = EBUSY;
+        return false;
+    }
+
+    // Gives the unnamed file the name path.
+    bool link(const QByteArray& path) {
+        if (::linkat(m_handle.get(), "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0)
+            return true;
+        // Linking by the descriptor itself takes a privilege; its name under
+        // /proc does not.
+        if (errno != ENOENT && errno != EPERM)
+            return false;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_handle.get());
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0;
+    }
+
+    bool stillOurs() const {
+        struct stat own {};
+        struct stat named {};
+        return ::fstat(m_handle.get(), &own) == 0 && ::lstat(m_temporary.constData(), &named) == 0 &&
+               sameFile(own, named);
+    }
+
+    void releaseName() {
+        if (stillOurs())
+            ::unlink(m_temporary.constData());
+    }
+
+    QByteArray m_folder;
+    QByteArray m_temporary;
+    FileDescriptor m_writer;
+    FileDescriptor m_handle;
+    bool m_holdsName = false; // the temporary name is this save's file
+};
 
 } // namespace
 
@@ -319,6 +533,11 @@ FileReadResult readRegularFile(const QString& path, qint64 maxBytes) {
     return result;
 }
 
+bool isRegularFile(const QString& path) {
+    struct stat st {};
+    return usableName(path) && ::stat(nativePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes) {
     const auto failed = [&path](const QString& reason) {
         return FileWriteResult{false,
@@ -332,47 +551,48 @@ FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes) {
     int error = 0;
     QByteArray target;
     if (!resolveLinks(nativePath(path), &target, &error))
-        return failed(describeError(error));
+        return failed(errorReason(error));
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         return failed(describeType(old.st_mode));
 
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(qMax<qsizetype>(slash, 1));
-    const QByteArray name = target.mid(slash + 1);
-    QByteArray temporary = folder + (folder.endsWith('/') ? "" : "/") + name + ".XXXXXX";
-    FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0)
-        return failed(describeError(errno));
-    // From here on the half-written file beside the target goes away on failure.
-    const auto discard = [&](int why) {
-        ::unlink(temporary.constData());
-        return failed(describeError(why));
-    };
+    PendingFile file(target);
+    if (!file.open(&error))
+        return failed(errorReason(error));
 
     // The new file takes the old one's permissions (and owner, where allowed); a
     // new file gets what the user's umask gives any new file.
     if (exists) {
         if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-            ::fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+            ::fchown(file.fd(), old.st_uid, old.st_gid) != 0) {
             // Only root may give a file away; the file then stays the user's.
         }
-        if (::fchmod(fd.get(), old.st_mode & 07777) != 0)
-            return discard(errno);
-    } else if (::fchmod(fd.get(), 0666 & ~currentUmask()) != 0) {
-        return discard(errno);
+        if (::fchmod(file.fd(), old.st_mode & 07777) != 0)
+            return failed(errorReason(errno));
+    } else if (::fchmod(file.fd(), 0666 & ~currentUmask()) != 0) {
+        return failed(errorReason(errno));
     }
-    if (!writeAll(fd.get(), bytes, &error))
-        return discard(error);
-    // fsync and close report what the disk refused late (a full disk over NFS).
-    if (::fsync(fd.get()) != 0)
-        return discard(errno);
-    if (!fd.close())
-        return discard(errno);
-    if (::rename(temporary.constData(), target.constData()) != 0)
-        return discard(errno);
+    if (!writeAll(file.fd(), bytes, &error))
+        return failed(errorReason(error));
+    if (::fsync(file.fd()) != 0)
+        return failed(errorReason(errno));
+    if (!file.closeWriter(&error))
+        return failed(errorReason(error));
+    if (!file.publish(target, exists, &error))
+        return failed(errorReason(error));
     return {true, QString(), QString()};
+}
+
+QString pendingFilePath(const QString& path) {
+    return pathFromNative(temporaryName(nativePath(path)));
+}
+
+void ignoreFileSizeSignal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 } // namespace velorim

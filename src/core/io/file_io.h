@@ -33,6 +33,10 @@ struct FileReadResult {
 // at most maxBytes. Never blocks on a pipe or device.
 FileReadResult readRegularFile(const QString& path, qint64 maxBytes = kMaxInputFileBytes);
 
+// True when path names a regular file (symbolic links followed), looked up by
+// the name's own bytes.
+bool isRegularFile(const QString& path);
+
 struct FileWriteResult {
     bool ok = false;
     QString error;  // what went wrong, for the user, when !ok
@@ -43,9 +47,26 @@ struct FileWriteResult {
 // followed and its target replaced; a target that is not a regular file is
 // refused and left alone. The new content goes to a file beside the target
 // that replaces it only once completely written and flushed to disk, so on
-// failure the old file stays byte for byte as it was. The error reads "The file
-// <path> could not be written: <reason>."
+// failure the old file stays byte for byte as it was. That file has no name
+// while it is written (where the file system allows; elsewhere a short hidden
+// one that the next save of the same file clears), so a save cut short leaves
+// nothing behind. The error reads "The file <path> could not be written: <reason>."
 FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes);
+
+// The short hidden name beside path (a file, not a link) that a save of path
+// gives the new content where the file system cannot keep it without a name,
+// and everywhere for the moment before it replaces an existing file. A save
+// that finds a file there which no running save holds removes it.
+QString pendingFilePath(const QString& path);
+
+// The reason behind a failed system call (an errno value), said for a user as
+// the end of a sentence: "the disk is full".
+QString errorReason(int error);
+
+// Called first thing by every program that writes files: a write past the
+// system's file size limit ("ulimit -f") then fails like a full disk, with the
+// writer's own message, instead of ending the program with SIGXFSZ.
+void ignoreFileSizeSignal();
 
 // File names are bytes to the system. A name that is not valid UTF-8 keeps each
 // stray byte as a code point U+DC80..U+DCFF, and goes back to the same bytes, so

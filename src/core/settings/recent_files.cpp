@@ -18,43 +18,50 @@ QString entryKey(int n) {
 RecentFiles::RecentFiles(const SettingsStore& store) : m_store(store) {}
 
 QStringList RecentFiles::paths() const {
-    QStringList paths;
-    for (int n = 1; n <= kMaxFiles; ++n) {
-        const SettingsResult entry = m_store.ReadSetting(kAppName, kSection, entryKey(n), QString());
-        if (!entry.ok)
-            return {};
-        SheetKind kind{};
-        if (!entry.value.isEmpty() && sheetKindOfFile(entry.value, &kind) && !paths.contains(entry.value))
-            paths.append(entry.value);
-    }
-    return paths;
+    IniDocument values;
+    if (!m_store.readSection(kAppName, kSection, &values).ok)
+        return {};
+    return listed(values);
 }
 
 SettingsResult RecentFiles::add(const QString& path) const {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList updated = paths();
-    updated.removeAll(absolute);
-    updated.prepend(absolute);
-    return write(updated.mid(0, kMaxFiles));
+    // One change of the file from the read to the write: a file another window
+    // adds meanwhile waits for this one, and then sees it.
+    return m_store.updateSection(kAppName, kSection, [&absolute](IniDocument& values) {
+        QStringList updated = listed(values);
+        updated.removeAll(absolute);
+        updated.prepend(absolute);
+        store(values, updated.mid(0, kMaxFiles));
+    });
 }
 
 SettingsResult RecentFiles::clear() const {
-    return write({});
+    return m_store.updateSection(kAppName, kSection, [](IniDocument& values) { store(values, {}); });
 }
 
-SettingsResult RecentFiles::write(const QStringList& paths) const {
-    // Each entry is written only when it changes (every write rewrites the
-    // settings file); an entry left over from a longer list is emptied.
+QStringList RecentFiles::listed(const IniDocument& values) {
+    QStringList paths;
+    for (int n = 1; n <= kMaxFiles; ++n) {
+        const IniValue entry = values.value(entryKey(n));
+        SheetKind kind{};
+        if (entry.isText() && !entry.text.isEmpty() && sheetKindOfFile(entry.text, &kind) &&
+            !paths.contains(entry.text))
+            paths.append(entry.text);
+    }
+    return paths;
+}
+
+void RecentFiles::store(IniDocument& values, const QStringList& paths) {
+    // An entry left over from a longer list is emptied; entries never written
+    // stay unwritten.
     for (int n = 1; n <= kMaxFiles; ++n) {
         const QString value = n <= paths.size() ? paths.at(n - 1) : QString();
-        const SettingsResult stored = m_store.ReadSetting(kAppName, kSection, entryKey(n), QString());
-        if (stored.ok && stored.value == value)
-            continue;
-        const SettingsResult written = m_store.WriteSetting(kAppName, kSection, entryKey(n), value);
-        if (!written.ok)
-            return written;
+        const IniValue current = values.value(entryKey(n));
+        const bool unchanged = current.isText() ? current.text == value : !current.present && value.isEmpty();
+        if (!unchanged)
+            values.setValue(entryKey(n), value);
     }
-    return {};
 }
 
 } // namespace velorim

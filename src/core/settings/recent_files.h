@@ -27,7 +27,8 @@ public:
     SettingsResult clear() const;
 
 private:
-    SettingsResult write(const QStringList& paths) const;
+    static QStringList listed(const IniDocument& values);
+    static void store(IniDocument& values, const QStringList& paths);
 
     const SettingsStore& m_store;
 };

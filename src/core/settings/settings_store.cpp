@@ -1,21 +1,26 @@
 #include "core/settings/settings_store.h"
 
 #include "core/io/file_io.h"
+#include "core/ui/prompter.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QVariant>
+#include <QMetaType>
+#include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace velorim {
 
 namespace {
+
+// A settings file that cannot be used: QSettings' AccessError.
+constexpr quint32 kFileFailure = SettingsErrorCode::StoreFailure + 1;
 
 SettingsResult failure(quint32 code, const char* message) {
     return {false, QString(), code, QString::fromLatin1(message)};
@@ -25,71 +30,39 @@ bool blank(const QString& text) {
     return text.trimmed().isEmpty();
 }
 
-// The argument check both operations start with, in this order.
-bool checkArguments(const QString& appName, const QString& section, const QString& key,
-                    SettingsResult* result) {
+// The argument check every operation starts with, in this order.
+bool checkNames(const QString& appName, const QString& section, SettingsResult* result) {
     if (blank(appName))
         *result = failure(SettingsErrorCode::AppNameEmpty, "AppName may not be empty");
     else if (blank(section))
         *result = failure(SettingsErrorCode::SectionEmpty, "Section may not be empty");
-    else if (blank(key))
-        *result = failure(SettingsErrorCode::KeyEmpty, "Key may not be empty");
     else
         return true;
     return false;
 }
 
-// QSettings reads "/" and "\" in a key as group separators and drops doubled or
-// outer ones; escaped, every key text stays one value name of its own.
-QString valueName(const QString& key) {
-    QString name;
-    name.reserve(key.size());
-    for (const QChar c : key) {
-        if (c == u'%')
-            name += QStringLiteral("%25");
-        else if (c == u'/')
-            name += QStringLiteral("%2F");
-        else if (c == u'\\')
-            name += QStringLiteral("%5C");
-        else
-            name += c;
+bool checkArguments(const QString& appName, const QString& section, const QString& key,
+                    SettingsResult* result) {
+    if (!checkNames(appName, section, result))
+        return false;
+    if (blank(key)) {
+        *result = failure(SettingsErrorCode::KeyEmpty, "Key may not be empty");
+        return false;
     }
-    return name;
-}
-
-quint32 storeFailureCode(QSettings::Status status) {
-    return SettingsErrorCode::StoreFailure + static_cast<quint32>(status);
+    return true;
 }
 
 // A settings file holds a few short texts; anything this large is not one.
 constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
-// Another copy of the program holds the lock only while it writes the file.
+// Another copy of the program holds the lock only while it reads and writes
+// the file.
 constexpr int kLockTimeoutMs = 3000;
+// A lock file that still names no owner this long after it was made was left by
+// a program that died making it (or is no lock file at all).
+constexpr qint64 kUnfinishedLockMs = 500;
 
-// QSettings never works on the settings file itself: it could wait forever on a
-// pipe put in its place or on a lock it cannot take, and it does not notice a
-// short write. The file is read here (a regular file, up to a cap), QSettings
-// reads and writes a private copy, and the copy's bytes replace the file whole.
-class PrivateCopy {
-public:
-    // False when no private copy can be made.
-    bool open(const QByteArray& content) {
-        if (!m_folder.isValid())
-            return false;
-        m_path = m_folder.filePath(QStringLiteral("settings.ini"));
-        QFile file(m_path);
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
-    }
-    QString path() const { return m_path; }
-    FileReadResult content() const { return readRegularFile(m_path, kMaxSettingsFileBytes); }
-
-private:
-    QTemporaryDir m_folder;
-    QString m_path;
-};
-
-// True when a name is free or holds a regular file: a folder, pipe or device
-// where the settings file or its lock belongs is a broken store.
+// True when a name is free or holds a regular file: QLockFile reads the lock
+// file of another owner, and would wait for ever on a pipe there.
 bool regularOrAbsent(const QString& path) {
     struct stat st {};
     if (::stat(nativePath(path).constData(), &st) != 0)
@@ -97,17 +70,89 @@ bool regularOrAbsent(const QString& path) {
     return S_ISREG(st.st_mode);
 }
 
+QString lockPathOf(const QString& path) {
+    return path + QStringLiteral(".lock");
+}
+
+// The lock QSettings takes on the same file, so that two copies of the program
+// never interleave their changes. Never waited for without end, and a lock
+// left by a copy that died is taken over at once (QLockFile sees that its owner
+// is gone), or, when it names no owner, within a second.
+bool takeLock(QLockFile& lock, const QString& lockPath) {
+    if (!regularOrAbsent(lockPath))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(20)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        const qint64 age = qAbs(QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime()));
+        if (!lock.getLockInfo(&pid, &host, &application) && age >= kUnfinishedLockMs)
+            lock.removeStaleLockFile();
+        else if (waited.elapsed() >= kLockTimeoutMs)
+            return false;
+    }
+    return true;
+}
+
+// The settings file's values, or false and why it cannot be read. No file is
+// no values.
+bool readFile(const QString& path, IniDocument* values, QString* why) {
+    *values = IniDocument();
+    const FileReadResult file = readRegularFile(path, kMaxSettingsFileBytes);
+    switch (file.status) {
+    case FileReadStatus::NotFound:
+        return true;
+    case FileReadStatus::Ok:
+        return IniDocument::parse(file.bytes, values, why);
+    case FileReadStatus::TooLarge:
+        *why = QStringLiteral("it is larger than 1 MB, far more than any settings take");
+        return false;
+    case FileReadStatus::NotRegular:
+    case FileReadStatus::Unreadable:
+        break;
+    }
+    *why = file.reason;
+    return false;
+}
+
+// Moves a settings file that cannot be read out of the way, to a name of its
+// own beside it; says what happened, for the user.
+bool setAside(const QString& path, const QString& why, QString* notice) {
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString base = path + QStringLiteral(".unreadable-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = base;
+    struct stat st {};
+    for (int n = 2; ::lstat(nativePath(aside).constData(), &st) == 0; ++n)
+        aside = base + QStringLiteral("-%1").arg(n);
+    if (std::rename(nativePath(path).constData(), nativePath(aside).constData()) != 0) {
+        *notice = QStringLiteral("The settings file %1 could not be read: %2. Nor could it be set aside: %3. "
+                                 "The program goes on with its default settings and cannot keep new ones.")
+                      .arg(shownPath, why, errorReason(errno));
+        return false;
+    }
+    *notice = QStringLiteral("The settings file %1 could not be read: %2. It has been set aside as %3, and "
+                             "the program goes on with its default settings.")
+                  .arg(shownPath, why, QDir::toNativeSeparators(aside));
+    return true;
+}
+
 } // namespace
 
-SettingsStore::SettingsStore(QString baseFolder) : m_baseFolder(std::move(baseFolder)) {}
+SettingsStore::SettingsStore(QString baseFolder, Prompter* prompter)
+    : m_baseFolder(std::move(baseFolder)), m_prompter(prompter) {}
 
 QString SettingsStore::filePath(const QString& appName, const QString& section) const {
-    if (m_baseFolder.isEmpty()) {
-        const QSettings probe(QSettings::IniFormat, QSettings::UserScope, appName.trimmed(),
-                              section.trimmed());
-        return probe.fileName();
-    }
-    return QDir(m_baseFolder).filePath(appName.trimmed() + u'/' + section.trimmed() + QStringLiteral(".ini"));
+    // Where QSettings keeps the file; asked of QStandardPaths, as QSettings does,
+    // because a QSettings object would open the file to learn its name.
+    const QString base = m_baseFolder.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                             : m_baseFolder;
+    return QDir(base).filePath(appName.trimmed() + u'/' + section.trimmed() + QStringLiteral(".ini"));
 }
 
 SettingsResult SettingsStore::ReadSetting(const QString& appName, const QString& section, const QString& key,
@@ -115,27 +160,19 @@ SettingsResult SettingsStore::ReadSetting(const QString& appName, const QString&
     SettingsResult result;
     if (!checkArguments(appName, section, key, &result))
         return result;
+    IniDocument values;
+    const SettingsResult read = readSection(appName, section, &values);
+    if (!read.ok)
+        return read;
+    const IniValue stored = values.value(key);
     result.value = defaultValue;
-
-    const QString path = filePath(appName, section);
-    const FileReadResult file = readRegularFile(path, kMaxSettingsFileBytes);
-    if (file.status == FileReadStatus::NotFound)
-        return result;
-    PrivateCopy copy;
-    if (!file.ok() || !copy.open(file.bytes))
-        return failure(storeFailureCode(QSettings::AccessError), "Could not open registry section");
-    const QSettings settings(copy.path(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return failure(storeFailureCode(settings.status()), "Could not open registry section");
-    const QString name = valueName(key);
-    if (!settings.contains(name))
+    if (!stored.present)
         return result;
     // A list, a byte array or any "@Variant(...)" value is not one text.
-    const QVariant stored = settings.value(name);
-    if (stored.typeId() != QMetaType::QString)
-        return failure(SettingsErrorCode::StoreFailure + static_cast<quint32>(qMax(0, stored.typeId())),
+    if (!stored.isText())
+        return failure(SettingsErrorCode::StoreFailure + static_cast<quint32>(qMax(0, stored.typeId)),
                        "Registry data not a string");
-    result.value = stored.toString();
+    result.value = stored.text;
     return result;
 }
 
@@ -144,47 +181,76 @@ SettingsResult SettingsStore::WriteSetting(const QString& appName, const QString
     SettingsResult result;
     if (!checkArguments(appName, section, key, &result))
         return result;
+    return updateSection(appName, section,
+                         [&key, &value](IniDocument& values) { values.setValue(key, value); });
+}
 
+SettingsResult SettingsStore::readSection(const QString& appName, const QString& section,
+                                          IniDocument* values) const {
+    SettingsResult result;
+    if (!checkNames(appName, section, &result))
+        return result;
     const QString path = filePath(appName, section);
-    const auto cannotOpen = [](QSettings::Status status) {
-        return failure(storeFailureCode(status), "Could not open/create registry section");
-    };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return cannotOpen(QSettings::AccessError);
-    const QString lockPath = path + QStringLiteral(".lock");
-    if (!regularOrAbsent(path) || !regularOrAbsent(lockPath))
-        return cannotOpen(QSettings::AccessError);
-    // The same lock QSettings takes, so that two copies of the program never
-    // interleave their writes; but never waited for without end.
-    QLockFile lock(lockPath);
-    if (!lock.tryLock(kLockTimeoutMs))
-        return cannotOpen(QSettings::AccessError);
+    QString why;
+    if (readFile(path, values, &why))
+        return result;
 
-    const FileReadResult file = readRegularFile(path, kMaxSettingsFileBytes);
-    if (!file.ok() && file.status != FileReadStatus::NotFound)
-        return cannotOpen(QSettings::AccessError);
-    PrivateCopy copy;
-    if (!copy.open(file.bytes))
-        return cannotOpen(QSettings::AccessError);
+    // Set aside only under the lock, and only when a second look still finds
+    // it unreadable: another copy of the program may have just replaced it.
+    QString notice;
     {
-        QSettings settings(copy.path(), QSettings::IniFormat);
-        if (settings.status() != QSettings::NoError)
-            return cannotOpen(settings.status());
-        settings.setValue(valueName(key), value);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return failure(storeFailureCode(settings.status()), "Could not set key value");
+        QLockFile lock(lockPathOf(path));
+        if (!takeLock(lock, lockPathOf(path))) {
+            notice =
+                QStringLiteral("The settings file %1 could not be read: %2. The program goes on with its "
+                               "default settings.")
+                    .arg(QDir::toNativeSeparators(path), why);
+            result = failure(kFileFailure, "Could not open registry section");
+        } else if (!readFile(path, values, &why) && !setAside(path, why, &notice)) {
+            result = failure(kFileFailure, "Could not open registry section");
+        }
     }
-    // QSettings reports success after a short write of its file (its QSaveFile
-    // overlooks it), so what it wrote is read back, through a file of another
-    // name that QSettings has not cached, before it may replace the real file.
-    const FileReadResult content = copy.content();
-    PrivateCopy check;
-    if (!content.ok() || !check.open(content.bytes) ||
-        QSettings(check.path(), QSettings::IniFormat).value(valueName(key)) != QVariant(value) ||
-        !writeWholeFile(path, content.bytes).ok)
-        return failure(storeFailureCode(QSettings::AccessError), "Could not set key value");
+    tell(notice);
     return result;
+}
+
+SettingsResult SettingsStore::updateSection(const QString& appName, const QString& section,
+                                            const std::function<void(IniDocument&)>& change) const {
+    SettingsResult result;
+    if (!checkNames(appName, section, &result))
+        return result;
+    const QString path = filePath(appName, section);
+    const auto cannotOpen = [] { return failure(kFileFailure, "Could not open/create registry section"); };
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return cannotOpen();
+
+    QString notice;
+    {
+        QLockFile lock(lockPathOf(path));
+        if (!takeLock(lock, lockPathOf(path)))
+            return cannotOpen();
+        IniDocument values;
+        QString why;
+        if (!readFile(path, &values, &why) && !setAside(path, why, &notice)) {
+            result = cannotOpen();
+        } else {
+            change(values);
+            if (!writeWholeFile(path, values.bytes()).ok)
+                result = failure(kFileFailure, "Could not set key value");
+        }
+    }
+    // Told once the lock is free: the message waits for the user.
+    tell(notice);
+    return result;
+}
+
+void SettingsStore::tell(const QString& notice) const {
+    // A file set aside is told each time (each gets a name of its own); one
+    // that cannot be, only once.
+    if (notice.isEmpty() || !m_prompter || m_told.contains(notice))
+        return;
+    m_told.insert(notice);
+    m_prompter->message(notice);
 }
 
 } // namespace velorim

@@ -1,5 +1,6 @@
 #include "gui/shell/recent_files_menu.h"
 
+#include "core/io/file_io.h"
 #include "core/ui/prompter.h"
 
 #include <QAction>
@@ -60,7 +61,7 @@ void RecentFilesMenu::refresh() {
         entry->setData(path);
         entry->setToolTip(QDir::toNativeSeparators(path));
         entry->setStatusTip(QDir::toNativeSeparators(path));
-        entry->setEnabled(QFileInfo(path).isFile());
+        entry->setEnabled(isRegularFile(path));
         connect(entry, &QAction::triggered, this, [this, kind, path] { Q_EMIT openRequested(kind, path); });
     }
     if (number == 0) {

@@ -1,5 +1,6 @@
 #include "gui/shell/start_up.h"
 
+#include "core/io/file_io.h"
 #include "core/model/sheet_kind.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/frm_splash.h"
@@ -23,6 +24,13 @@ bool asksForTextOnly(int argc, const char* const* argv) {
         }
     }
     return false;
+}
+
+QStringList commandLineArguments(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(pathFromNative(argv[i]));
+    return arguments;
 }
 
 void describeCommandLine(QCommandLineParser& parser) {

@@ -15,6 +15,12 @@ class frmSplash;
 // then needs no window, nor a display to show one.
 bool asksForTextOnly(int argc, const char* const* argv);
 
+// The command line as given, bytes and all (pass argc and argv once the
+// application has taken its own options out): a file name that is not valid
+// UTF-8 still names its file, where QCoreApplication::arguments() would have
+// changed its stray bytes.
+QStringList commandLineArguments(int argc, const char* const* argv);
+
 // Declares the program's options and arguments on the parser.
 void describeCommandLine(QCommandLineParser& parser);
 
