@@ -6,11 +6,14 @@
 #include "gui/shell/application_identity.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/message_box_prompter.h"
+#include "gui/shell/frm_splash.h"
 #include "gui/shell/qt_file_dialogs.h"
+#include "gui/shell/single_instance.h"
 #include "gui/shell/start_up.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPointer>
 
 #include <memory>
 
@@ -29,13 +32,30 @@ int main(int argc, char** argv) {
     // application has taken its own options (-platform, ...) out of argv.
     parser.process(velorim::gui::commandLineArguments(argc, argv));
 
+    // A window already running takes the files and comes to the front.
+    const QStringList files = parser.positionalArguments();
+    const bool ownWindow = parser.isSet(QString::fromLatin1(velorim::gui::kNewWindowOption));
+    const QString serverName = velorim::gui::instanceServerName();
+    if (!ownWindow && velorim::gui::handFilesToRunningWindow(files, serverName))
+        return 0;
+
     velorim::gui::applyApplicationIdentity();
     // Lets the desktop match the window to its entry (and icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velorim.Velorim"));
+    // The splash first, so that something shows while the rest is built.
+    QPointer<velorim::gui::frmSplash> splash = velorim::gui::showSplash();
     velorim::gui::MessageBoxPrompter prompter;
     velorim::gui::QtFileDialogs dialogs;
     velorim::SettingsStore settings(QString(), &prompter);
     velorim::gui::frmMain mainWindow(prompter, dialogs, settings, velorim::userDocumentsFolder());
-    velorim::gui::showSplashThenMainWindow(mainWindow, parser.positionalArguments());
+    velorim::gui::InstanceServer server(serverName);
+    if (!ownWindow) {
+        QObject::connect(&server, &velorim::gui::InstanceServer::filesReceived, &mainWindow,
+                         [&mainWindow](const QStringList& handed) {
+                             velorim::gui::openHandedFiles(mainWindow, handed);
+                         });
+        server.listen();
+    }
+    velorim::gui::showMainWindowAfter(splash, mainWindow, files);
     return app->exec();
 }

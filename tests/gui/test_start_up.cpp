@@ -264,7 +264,7 @@ TEST(Program, IgnoresTheFileSizeSignalFromTheStart) {
     program.setProcessEnvironment(environment);
     // As a shell would start it: the signal as the system sets it.
     program.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_DFL); });
-    program.start(appPath(), {});
+    program.start(appPath(), {QStringLiteral("--new-window")});
     ASSERT_TRUE(program.waitForStarted());
     const quint64 fileSizeSignal = quint64(1) << (SIGXFSZ - 1);
     bool ignored = false;

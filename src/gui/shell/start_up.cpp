@@ -5,7 +5,9 @@
 #include "gui/shell/frm_main.h"
 #include "gui/shell/frm_splash.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -41,6 +43,8 @@ void describeCommandLine(QCommandLineParser& parser) {
                                                     "  .cm3  Component MOI Matching"));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QString::fromLatin1(kNewWindowOption),
+                                        QStringLiteral("Start a window of its own, even when one is running.")));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Worksheet files to open."),
                                  QStringLiteral("[FILE...]"));
 }
@@ -55,19 +59,48 @@ void openFiles(frmMain& window, const QStringList& files) {
     }
 }
 
-frmSplash* showSplashThenMainWindow(frmMain& window, const QStringList& files) {
+frmSplash* showSplash() {
     auto* splash = new frmSplash;
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(splash, &frmSplash::splashClosed, &window, [&window, files] {
+    splash->show();
+    // Painted before the main window takes its time to be built.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return splash;
+}
+
+void showMainWindowAfter(frmSplash* splash, frmMain& window, const QStringList& files) {
+    auto open = [&window, files] {
         // Shown first: loading the window sets every sheet to one empty row. The
         // files open once the splash has gone, so their messages stand over the
         // main window.
         window.show();
         if (!files.isEmpty())
             QTimer::singleShot(0, &window, [&window, files] { openFiles(window, files); });
-    });
-    splash->show();
+    };
+    if (!splash || !splash->isVisible()) {
+        open();
+        return;
+    }
+    QObject::connect(splash, &frmSplash::splashClosed, &window, open);
+}
+
+frmSplash* showSplashThenMainWindow(frmMain& window, const QStringList& files) {
+    frmSplash* splash = showSplash();
+    showMainWindowAfter(splash, window, files);
     return splash;
+}
+
+void openHandedFiles(frmMain& window, const QStringList& files) {
+    if (!window.isVisible()) {
+        // Still behind the splash: once the window is shown.
+        QTimer::singleShot(200, &window, [&window, files] { openHandedFiles(window, files); });
+        return;
+    }
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+    openFiles(window, files);
 }
 
 } // namespace velorim::gui

@@ -30,8 +30,22 @@ void describeCommandLine(QCommandLineParser& parser);
 // the working folder.
 void openFiles(frmMain& window, const QStringList& files);
 
-// Shows the splash without waiting; when it closes, shows the main window and
-// opens the files. The splash deletes itself once closed.
+// Shows the splash and lets it reach the screen before anything else is built.
+// The splash deletes itself once closed.
+frmSplash* showSplash();
+
+// When the splash closes (at once if it already has), shows the main window and
+// opens the files.
+void showMainWindowAfter(frmSplash* splash, frmMain& window, const QStringList& files);
+
+// Both: the splash without waiting, then the window that already exists.
 frmSplash* showSplashThenMainWindow(frmMain& window, const QStringList& files);
+
+// Files a later start handed over: the window comes to the front and opens them
+// once it is shown.
+void openHandedFiles(frmMain& window, const QStringList& files);
+
+// --new-window: a window of its own, beside one already running.
+inline constexpr const char* kNewWindowOption = "new-window";
 
 } // namespace velorim::gui
