@@ -48,9 +48,11 @@ TEST_F(FrmMainTest, StartsOnTheFirstTabWithOneEmptyRowPerSheet) {
     EXPECT_EQ(title(), "Velorim");
     EXPECT_TRUE(window->blFormLoaded);
     // The designed 696 x 460, as wide again as the grid font needs for every column
-    // and as tall again as the status bar.
-    EXPECT_EQ(window->size(), window->minimumSize());
-    EXPECT_EQ(window->height(), 460 + window->statusBar()->sizeHint().height());
+    // and as tall again as the status bar, is the least it takes; the first run opens
+    // tall enough for twelve clubs.
+    EXPECT_EQ(window->minimumSize().height(), 460 + window->statusBar()->sizeHint().height());
+    EXPECT_EQ(window->width(), window->minimumSize().width());
+    EXPECT_GE(window->height(), window->minimumSize().height());
     EXPECT_GE(window->width(), 696);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);

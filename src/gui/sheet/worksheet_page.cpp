@@ -257,6 +257,13 @@ int WorksheetPage::extraGridWidth() const {
     return needed - px(outline::kGridWidth);
 }
 
+int WorksheetPage::gridHeightFor(int rows) const {
+    // Measured from what the header asks for: a page not yet shown has not laid it out.
+    const QHeaderView* header = m_grid->horizontalHeader();
+    return std::max(header->sizeHint().height(), header->minimumHeight()) +
+           rows * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth();
+}
+
 void WorksheetPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeControls();

@@ -62,6 +62,8 @@ public:
     // How much wider than the outline's grid this page's grid must be to show
     // every column whole.
     int extraGridWidth() const;
+    // How tall the grid must be to show `rows` rows with no scrolling.
+    int gridHeightFor(int rows) const;
 
 Q_SIGNALS:
     // What a Calculate or Optimize did, in one line.

@@ -15,6 +15,7 @@
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/recent_files_menu.h"
 #include "gui/shell/shell_fonts.h"
+#include "gui/shell/window_geometry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +53,7 @@ std::size_t at(SheetKind kind) {
 
 frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settings,
                  const QString& firstFolder, QWidget* parent)
-    : QMainWindow(parent), m_prompter(prompter), m_dialogs(dialogs),
+    : QMainWindow(parent), m_prompter(prompter), m_dialogs(dialogs), m_settings(settings),
       m_documents{new SheetDocument(SheetKind::AssembledClubMoi, this),
                   new SheetDocument(SheetKind::MoiMatchingByLength, this),
                   new SheetDocument(SheetKind::ComponentMoiMatching, this)},
@@ -117,6 +118,7 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
     setMinimumSize(designed);
     resize(designed);
     layOutTabs();
+    m_placeRestored = restoreWindowGeometry(*this, m_settings, kMainWindowGeometry);
 }
 
 frmMain::~frmMain() {
@@ -335,8 +337,18 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 void frmMain::loadOnFirstShow() {
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    if (!m_placeRestored) {
+        // The first run: tall enough for twelve clubs on every tab, in the middle
+        // of the screen.
+        int extraHeight = 0;
+        // Every page's grid stands as tall as the one on show.
+        const int gridHeight = currentPage().grid()->height();
+        for (const WorksheetPage* page : m_pages)
+            extraHeight = std::max(extraHeight, page->gridHeightFor(kMaxSetRows) - gridHeight);
+        resize(width(), height() + extraHeight);
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
     SSTab1->setCurrentIndex(0);
     updateTitle();
     for (SheetDocument* document : m_documents) {
@@ -369,8 +381,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
         }
     }
     // The help window goes with the program.
-    if (m_help)
+    if (m_help) {
+        saveWindowGeometry(*m_help, m_settings, kHelpWindowGeometry);
         m_help->close();
+    }
+    saveWindowGeometry(*this, m_settings, kMainWindowGeometry);
     event->accept();
 }
 
@@ -483,9 +498,11 @@ void frmMain::printPreviewClicked() {
         return;
     SheetPrintJob job = printJob(currentKind());
     frmSpreadPreview preview(job, this);
+    restoreWindowGeometry(preview, m_settings, kPrintPreviewGeometry);
     if (onPreviewOpened)
         QTimer::singleShot(0, &preview, [this, &preview] { onPreviewOpened(preview); });
     preview.exec();
+    saveWindowGeometry(preview, m_settings, kPrintPreviewGeometry);
 }
 
 void frmMain::exportPdfClicked() {
@@ -518,8 +535,12 @@ void frmMain::redoClicked() {
 
 void frmMain::helpContentClicked() {
     SSTab1->setFocus();
-    if (!m_help)
+    if (!m_help) {
         m_help = new HelpViewer(QUrl(QString::fromLatin1(kHelpHomeUrl)), this);
+        // Where it was left, or the first time over the main window.
+        if (!restoreWindowGeometry(*m_help, m_settings, kHelpWindowGeometry))
+            m_help->move(frameGeometry().center() - m_help->rect().center());
+    }
     m_help->show();
     m_help->raise();
     m_help->activateWindow();

@@ -114,6 +114,8 @@ private:
 
     Prompter& m_prompter;
     FileDialogs& m_dialogs;
+    SettingsStore& m_settings;
+    bool m_placeRestored = false; // the window was put where it was left last time
     std::array<SheetDocument*, 3> m_documents{};
     DocumentController m_commands;
     std::array<WorksheetPage*, 3> m_pages{};
