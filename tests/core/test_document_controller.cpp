@@ -633,3 +633,30 @@ TEST(UserDocumentsFolder, IsTheDocumentsFolderOrElseHomeNeverTheProgramsFolder) 
     else
         qputenv("XDG_CONFIG_HOME", oldConfig);
 }
+
+TEST_F(DocumentControllerTest, MessagesAboutAFileNameTheFile) {
+    ASSERT_TRUE(writeBytes(file(QStringLiteral("damaged.cm2")), QByteArray("\x01\x02", 2)));
+    struct Case {
+        SheetKind kind;
+        QString path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {SheetKind::AssembledClubMoi, file(QStringLiteral("other.cm2")), "The file type is not correct!"},
+        {SheetKind::AssembledClubMoi, file(QStringLiteral("missing.cm1")), "File not found!"},
+        {SheetKind::MoiMatchingByLength, file(QStringLiteral("damaged.cm2")), "File Type not Supported"},
+    };
+    for (const Case& c : cases) {
+        prompter.messages.clear();
+        prompter.details.clear();
+        EXPECT_FALSE(controller.OpenPath(c.kind, c.path));
+        EXPECT_EQ(prompter.messages, QStringList{QString::fromLatin1(c.message)}) << c.message;
+        EXPECT_EQ(prompter.details, QStringList{c.path}) << c.message;
+    }
+    prompter.messages.clear();
+    prompter.details.clear();
+    choose(file(QStringLiteral("sheet.txt")));
+    controller.SaveSheetAs(SheetKind::ComponentMoiMatching);
+    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("The file type is not support!")});
+    EXPECT_EQ(prompter.details, QStringList{file(QStringLiteral("sheet.txt"))});
+}

@@ -59,6 +59,25 @@ TEST(MessageBoxPrompter, ShowsTheTextUnderTheApplicationTitle) {
     EXPECT_EQ(text, "The Clubs(2) weight port input is incorrect.\nIt must be ...");
 }
 
+TEST(MessageBoxPrompter, ADetailGoesUnderTheTextAndTheTitleHasRoom) {
+    MessageBoxPrompter prompter;
+    QString text, detail;
+    int width = 0, titleWidth = 0;
+    whenModalShows([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        text = box->text();
+        detail = box->informativeText();
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        box->button(QMessageBox::Ok)->click();
+    });
+    prompter.messageAbout(QStringLiteral("File not found!"), QStringLiteral("/home/me/irons.cm2"));
+    EXPECT_EQ(text, "File not found!");
+    EXPECT_EQ(detail, "/home/me/irons.cm2");
+    // Room for the title and the title bar's buttons, however short the text.
+    EXPECT_GE(width, titleWidth + 160);
+}
+
 TEST(MessageBoxPrompter, ConfirmAnswersWithTheButtonPressed) {
     MessageBoxPrompter prompter;
     for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {

@@ -8,6 +8,11 @@ void FakePrompter::message(const QString& text) {
         onMessage(text);
 }
 
+void FakePrompter::messageAbout(const QString& text, const QString& detail) {
+    details.append(detail);
+    message(text);
+}
+
 bool FakePrompter::confirm(const QString& text) {
     messages.append(text);
     if (onMessage)

@@ -171,13 +171,13 @@ bool DocumentController::Open(SheetKind kind) {
 
 bool DocumentController::OpenPath(SheetKind kind, const QString& path) {
     if (!hasFileType(path, kind)) {
-        m_prompter.message(QStringLiteral("The file type is not correct!"));
+        m_prompter.messageAbout(QStringLiteral("The file type is not correct!"), path);
         return false;
     }
     // The sheet changes only once the whole file has been read.
     const SheetLoadResult read = LoadSheetFile(kind, path);
     if (!read.ok) {
-        m_prompter.message(read.message);
+        m_prompter.messageAbout(read.message, path);
         return false;
     }
     applySheetData(sheet(kind), read.data);
@@ -206,7 +206,7 @@ bool DocumentController::SaveSheetAs(SheetKind kind) {
     bool saved = false;
     if (!chosen.path.isEmpty()) {
         if (!hasFileType(chosen.path, kind)) {
-            m_prompter.message(QStringLiteral("The file type is not support!"));
+            m_prompter.messageAbout(QStringLiteral("The file type is not support!"), chosen.path);
         } else {
             const FileWriteResult written = WriteSheetFile(sheet(kind), chosen.path);
             if (!written.ok) {

@@ -19,6 +19,10 @@ public:
     virtual ~Prompter() = default;
     // A message with an OK button; returns when the user has closed it.
     virtual void message(const QString& text) = 0;
+    // The same with a second line that says what it is about (a file's path).
+    virtual void messageAbout(const QString& text, const QString& detail) {
+        message(detail.isEmpty() ? text : text + QStringLiteral("\r\n") + detail);
+    }
     // A question with Yes and No buttons; true for Yes.
     virtual bool confirm(const QString& text) = 0;
     // A question with Save, Discard and Cancel buttons, asked before unsaved

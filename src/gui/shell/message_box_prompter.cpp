@@ -1,6 +1,7 @@
 #include "gui/shell/message_box_prompter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,15 +17,37 @@ QWidget* MessageBoxPrompter::owner() const {
     return m_parent ? m_parent : QApplication::activeWindow();
 }
 
+namespace {
+
+// A short message makes a narrow box, and a window manager then cuts its title
+// ("V... m"): the text is given room for the title and the title bar's buttons.
+void keepTitleWhole(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
+    constexpr int kTitleBarButtons = 160;
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(title + kTitleBarButtons));
+}
+
+} // namespace
+
 void MessageBoxPrompter::message(const QString& text) {
+    messageAbout(text, QString());
+}
+
+void MessageBoxPrompter::messageAbout(const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), messageBoxText(text),
                     QMessageBox::Ok, owner());
+    if (!detail.isEmpty())
+        box.setInformativeText(detail);
+    keepTitleWhole(box);
     box.exec();
 }
 
 bool MessageBoxPrompter::confirm(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), messageBoxText(text),
                     QMessageBox::Yes | QMessageBox::No, owner());
+    keepTitleWhole(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -19,6 +19,8 @@ public:
     explicit MessageBoxPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
 
     void message(const QString& text) override;
+    // The text stays the main line; the detail goes under it.
+    void messageAbout(const QString& text, const QString& detail) override;
     bool confirm(const QString& text) override;
     SaveChoice askSave(const QString& text) override;
     StaleChoice askStaleResults(const QString& text) override;
