@@ -1,6 +1,7 @@
 // The program: the splash window first, the main window when it closes, with the
 // worksheet files named on the command line opened on their tabs.
 #include "core/io/file_io.h"
+#include "core/io/runtime_folder.h"
 #include "core/settings/settings_store.h"
 #include "core/ui/prompter.h"
 #include "gui/shell/application_identity.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     velorim::ignoreFileSizeSignal();
     // --help and --version print and end without opening a window, so they need
     // no display.
+    velorim::provideRuntimeFolder();
     const std::unique_ptr<QCoreApplication> app = velorim::gui::asksForTextOnly(argc, argv)
                                                       ? std::make_unique<QCoreApplication>(argc, argv)
                                                       : std::make_unique<QApplication>(argc, argv);
