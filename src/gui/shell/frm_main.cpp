@@ -235,7 +235,8 @@ void frmMain::buildEditMenu() {
 
 void frmMain::editCommandTriggered(EditCommand command) {
     QWidget* focus = QApplication::focusWidget();
-    if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+    // A box does it as its own keys would.
+    auto onText = [command](auto* box, const auto& deleteNext) {
         switch (command) {
         case EditCommand::Cut:
             box->cut();
@@ -247,35 +248,23 @@ void frmMain::editCommandTriggered(EditCommand command) {
             box->paste();
             break;
         case EditCommand::Delete:
-            box->del();
+            deleteNext();
             break;
         case EditCommand::SelectAll:
             box->selectAll();
             break;
         }
+    };
+    if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+        onText(box, [box] { box->del(); });
         return;
     }
     if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
-        switch (command) {
-        case EditCommand::Cut:
-            text->cut();
-            break;
-        case EditCommand::Copy:
-            text->copy();
-            break;
-        case EditCommand::Paste:
-            text->paste();
-            break;
-        case EditCommand::Delete: {
+        onText(text, [text] {
             QTextCursor cursor = text->textCursor();
             cursor.deleteChar();
             text->setTextCursor(cursor);
-            break;
-        }
-        case EditCommand::SelectAll:
-            text->selectAll();
-            break;
-        }
+        });
         return;
     }
     // The grid of the page on show. What changes cells waits for the grid to have
