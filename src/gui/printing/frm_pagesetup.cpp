@@ -130,7 +130,7 @@ void frmPagesetup::cmdOK_Click() {
             pagemargin[i]->setFocus(Qt::OtherFocusReason);
             return;
         }
-        twips[i] = static_cast<int>(std::lround(inches * kTwipsPerInch));
+        twips[i] = inchesToTwips(inches);
     }
     SheetPrintSettings tried = m_settings;
     tried.marginTop = twips[2];
