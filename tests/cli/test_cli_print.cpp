@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -172,4 +173,49 @@ TEST_F(CliPrint, ARefusedPrintLeavesAnEarlierFileAsItWas) {
     EXPECT_EQ(runCliText({"print", dataPath("worked_example.cm1"), pdf, "--pages", "5-4"}).exitCode, 1);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(CliPrint, ALongDescriptionWrapsWholeInsideTheMarginsAndEveryPageAcrossNamesTheClubs) {
+    const QString sheet = dataPath("printed_set.json");
+    ASSERT_EQ(runCliText({"print", sheet, out("set.pdf"), "--paper", "letter"}).exitCode, 0);
+    // Every word of the page inside the margins (half an inch on 612 points).
+    const QString boxes = programOutput(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-bbox"), out("set.pdf"), QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)<"));
+    int words = 0;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(boxes); it.hasNext(); ++words) {
+        const QRegularExpressionMatch m = it.next();
+        EXPECT_GE(m.captured(1).toDouble(), 36 - 0.5) << m.captured(3).toStdString();
+        EXPECT_LE(m.captured(2).toDouble(), 612 - 36 + 0.5) << m.captured(3).toStdString();
+        // The typed line break: "Swing" starts a line of its own.
+        if (m.captured(3) == u"Swing") {
+            EXPECT_NEAR(m.captured(1).toDouble(), 36, 1);
+        }
+    }
+    EXPECT_GT(words, 100);
+    // The description reads back whole, its typed line break kept.
+    const QString text = programOutput(QStringLiteral("pdftotext"), {out("set.pdf"), QStringLiteral("-")});
+    const QString description =
+        text.section(QStringLiteral("Description: "), 1).section(QStringLiteral("Favorite MOI:"), 0, 0);
+    EXPECT_EQ(description.simplified(), QStringLiteral("Tour-weight graphite shafts, 5/8 stiff flex, tipped "
+                                                       "half an inch for a lower launch; grips built "
+                                                       "up two wraps under the left hand and one under the "
+                                                       "right, lie angles checked at two degrees flat "
+                                                       "for the whole set after the fitting session in May. "
+                                                       "Swing weights to follow after regripping (D2)."));
+
+    // Split across: both pages name the clubs beside the row numbers.
+    const CliTextRun split = runCliText({"print", "--calculate", sheet, out("split.pdf"), "--margins",
+                                         "1.5,1.5,0.5,0.5", "--paper", "letter"});
+    ASSERT_EQ(split.exitCode, 0) << split.err.toStdString();
+    EXPECT_EQ(split.out, out("split.pdf") + ": pages 1 to 2 of 2\n");
+    const QStringList pages = pdfText(out("split.pdf")).split(u'\f');
+    ASSERT_GE(pages.size(), 2);
+    for (int page = 0; page < 2; ++page) {
+        for (const char* club : {"1 +3 ", "8 +PW ", "12 +UW "})
+            EXPECT_TRUE(pages[page].contains(QRegularExpression(QString::fromLatin1(club))))
+                << page + 1 << " " << club;
+    }
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Butt")));
 }

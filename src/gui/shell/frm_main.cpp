@@ -13,6 +13,7 @@
 #include "gui/plot/frm_plot.h"
 #include "gui/printing/frm_spread_preview.h"
 #include "gui/printing/sheet_print_job.h"
+#include "gui/printing/system_paper.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/recent_files_menu.h"
@@ -780,6 +781,8 @@ void frmMain::Plot_Click() {
     PlotPrinting printing{&m_dialogs, [this] { return m_documents.rememberedFolder(); },
                           [this](const FileDialogResult& chosen) { m_documents.rememberFolder(chosen); },
                           plotPrinter ? plotPrinter : &defaultSystemPrinter};
+    printing.paper = sheetPaper(m_printSettings[at(kind)]);
+    printing.pdfFileName = proposedPdfName(m_documents.filePath(kind), tabCaption(kind));
     frmPlot plot(sheet(kind), kind, pageTitle, m_prompter, std::move(printing), this);
     plot.exec();
 }
@@ -854,7 +857,8 @@ SheetPrintJob frmMain::printJob(SheetKind kind) {
                          m_dialogs,
                          [this] { return m_documents.rememberedFolder(); },
                          [this](const FileDialogResult& chosen) { m_documents.rememberFolder(chosen); },
-                         {}};
+                         {},
+                         proposedPdfName(m_documents.filePath(kind), tabCaption(kind))};
 }
 
 void frmMain::mnuPrint_Click() {
