@@ -3,7 +3,6 @@
 #include "cli.h"
 #include "commands.h"
 #include "option_reader.h"
-#include "sheet_files.h"
 #include "sheet_report.h"
 
 #include "core/calc/component_matching.h"
@@ -43,13 +42,11 @@ bool runCalculation(Worksheet& sheet, Prompter& prompter, bool optimize, QString
 
 int calculateCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     OptionReader reader{{"format", "json, csv or text"}, {"optimize"}};
-    QString path;
     ReportFormat format = ReportFormat::Text;
-    if (QString problem; !readSheetAndFormat(reader, arguments, &path, &format, &problem))
-        return usageError(problem, err);
-    const std::unique_ptr<Worksheet> sheet = loadSheetOrSay(path, err);
+    int code = Ok;
+    const std::unique_ptr<Worksheet> sheet = readReportSheet(reader, arguments, &format, err, &code);
     if (!sheet)
-        return InputError;
+        return code;
     const bool optimize = reader.isSet("optimize");
     // Optimize is a button of the length sheet alone: asking it of another is a usage error.
     if (optimize && sheet->kind() != SheetKind::MoiMatchingByLength)

@@ -2,22 +2,18 @@
 #include "cli.h"
 #include "commands.h"
 #include "option_reader.h"
-#include "sheet_files.h"
 #include "sheet_report.h"
 
 namespace velorim::cli {
 
 int showCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     OptionReader reader{{"format", "json, csv or text"}};
-    QString path;
     ReportFormat format = ReportFormat::Text;
-    if (QString problem; !readSheetAndFormat(reader, arguments, &path, &format, &problem))
-        return usageError(problem, err);
-    const std::unique_ptr<Worksheet> sheet = loadSheetOrSay(path, err);
-    if (!sheet)
-        return InputError;
-    printReport(*sheet, {}, format, out);
-    return Ok;
+    int code = Ok;
+    const std::unique_ptr<Worksheet> sheet = readReportSheet(reader, arguments, &format, err, &code);
+    if (sheet)
+        printReport(*sheet, {}, format, out);
+    return code;
 }
 
 } // namespace velorim::cli

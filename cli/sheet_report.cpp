@@ -1,6 +1,9 @@
 #include "sheet_report.h"
 
+#include "cli.h"
+#include "commands.h"
 #include "option_reader.h"
+#include "sheet_files.h"
 
 #include "core/documents/sheet_json.h"
 #include "core/model/columns.h"
@@ -128,22 +131,22 @@ bool reportFormatFromName(const QString& name, ReportFormat* format) {
     return true;
 }
 
-bool readSheetAndFormat(OptionReader& reader, const QStringList& arguments, QString* sheetPath,
-                        ReportFormat* format, QString* problem) {
-    if (!reader.read(arguments, problem))
-        return false;
-    if (reader.isSet("format") && !reportFormatFromName(reader.value("format"), format)) {
-        *problem = QStringLiteral("unknown format '%1'").arg(reader.value("format"));
-        return false;
-    }
-    const QStringList files = reader.files();
-    if (files.size() != 1) {
-        *problem =
+std::unique_ptr<Worksheet> readReportSheet(OptionReader& reader, const QStringList& arguments,
+                                           ReportFormat* format, QTextStream& err, int* code) {
+    QString problem;
+    const QStringList files = reader.read(arguments, &problem) ? reader.files() : QStringList();
+    if (problem.isEmpty() && reader.isSet("format") && !reportFormatFromName(reader.value("format"), format))
+        problem = QStringLiteral("unknown format '%1'").arg(reader.value("format"));
+    else if (problem.isEmpty() && files.size() != 1)
+        problem =
             files.isEmpty() ? QStringLiteral("no sheet given") : QStringLiteral("more than one sheet given");
-        return false;
+    if (!problem.isEmpty()) {
+        *code = usageError(problem, err);
+        return nullptr;
     }
-    *sheetPath = files.first();
-    return true;
+    std::unique_ptr<Worksheet> sheet = loadSheetOrSay(files.first(), err);
+    *code = sheet ? Ok : InputError;
+    return sheet;
 }
 
 void printReport(const Worksheet& sheet, const QStringList& messages, ReportFormat format, QTextStream& out) {

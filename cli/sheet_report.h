@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <memory>
+
 namespace velorim::cli {
 
 enum class ReportFormat { Text, Json, Csv };
@@ -16,10 +18,10 @@ bool reportFormatFromName(const QString& name, ReportFormat* format);
 
 class OptionReader;
 
-// The one sheet and the --format of show and calculate, read by `reader` (which
-// takes --format). False, with `problem` set, when they are not right.
-bool readSheetAndFormat(OptionReader& reader, const QStringList& arguments, QString* sheetPath,
-                        ReportFormat* format, QString* problem);
+// Reads the command line of show or calculate (`reader` takes --format) and their one
+// sheet: the sheet, or nothing once the reason is on `err`, with the exit code in `code`.
+std::unique_ptr<Worksheet> readReportSheet(OptionReader& reader, const QStringList& arguments,
+                                           ReportFormat* format, QTextStream& err, int* code);
 
 void printReport(const Worksheet& sheet, const QStringList& messages, ReportFormat format, QTextStream& out);
 

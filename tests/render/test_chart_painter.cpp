@@ -345,13 +345,16 @@ TEST_F(ChartPainter, ValuesOfFourSeriesMeetingAtOneClubMoveApartAndStayOnTheChar
         for (qsizetype k = 0; k < series.size(); ++k)
             PlotSeries(*surface, series[k], seriesColor(static_cast<int>(k) + 1), true, true);
     }
-    const QRectF visible(-500, -5500, 10000, 6000);
+    // Between the legend and the club labels; the first value stays where every value goes.
+    const QRectF room(-500, -5390 + screen.textHeight(), 10000, 100 + 5390 - screen.textHeight());
     QList<QRectF> last; // the values written at the last club
     for (const ChartStep& step : screen.steps()) {
         if (!step.valueText)
             continue;
         const QRectF place(step.from, QSizeF(screen.textWidth(step.text), screen.textHeight()));
-        EXPECT_TRUE(visible.contains(place)) << step.text.toStdString();
+        if (step.text != u" 2722") {
+            EXPECT_TRUE(room.contains(place)) << step.text.toStdString();
+        }
         if (step.text == u" 2722" || step.text == u" 35.5" || step.text == u" 0.5" || step.text == u" 4")
             last.append(place);
     }
@@ -359,10 +362,11 @@ TEST_F(ChartPainter, ValuesOfFourSeriesMeetingAtOneClubMoveApartAndStayOnTheChar
     for (qsizetype i = 0; i < last.size(); ++i)
         for (qsizetype j = i + 1; j < last.size(); ++j)
             EXPECT_FALSE(last[i].intersects(last[j])) << i << " and " << j;
-    // The first stays where every value goes; the others as near as they fit.
+    // The first stays where every value goes; the others stack under it, each as near
+    // as it fits.
     EXPECT_EQ(last[0].topLeft(), QPointF(8550, -5200));
-    for (const QRectF& place : last)
-        EXPECT_LE(std::abs(place.top() + 5200), 2 * screen.textHeight() + 1e-9);
+    for (qsizetype i = 1; i < last.size(); ++i)
+        EXPECT_NEAR(last[i].top(), -5200 + static_cast<double>(i) * screen.textHeight(), 1e-6) << i;
     // No value covers another anywhere on the chart, and the print buffer places them alike.
     const QList<QRectF> all = screen.valueTextRects();
     for (qsizetype i = 0; i < all.size(); ++i)

@@ -52,7 +52,7 @@ SeriesLayout seriesLayout(const QList<float>& values);
 
 // Where a value text goes so that it overlaps none written before: its own place
 // (`wanted`) when that is free; otherwise the nearest free place straight above or
-// below it, one text height at a time, first above, that stays inside `area`. When
+// below it, one text height at a time, first above, that lies inside `area`. When
 // no place is free, its own place.
 QPointF valueTextPlace(const QRectF& wanted, const QList<QRectF>& taken, const QRectF& area);
 

@@ -31,6 +31,23 @@ int px(int twips) {
 
 const char* const kMarginNames[] = {"left", "right", "top", "bottom"};
 
+// A drop-down list, no typing, right of its right-aligned label: the one row of `frame`.
+QComboBox* labelledList(QGroupBox* frame, const QString& caption, const char* name) {
+    auto* row = new QHBoxLayout(frame);
+    auto* label = new QLabel(caption, frame);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(px(735));
+    auto* list = new QComboBox(frame);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);
+    list->setMinimumWidth(px(2115));
+    label->setBuddy(list);
+    row->addWidget(label);
+    row->addWidget(list);
+    row->addStretch(1);
+    return list;
+}
+
 } // namespace
 
 frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings, Prompter& prompter,
@@ -45,18 +62,7 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
     // The controls stand in rows and columns that grow with the font, so that no
     // caption is cut or runs into the next control at any screen resolution.
     auto* paper = new QGroupBox(QStringLiteral("Paper"), this);
-    auto* paperRow = new QHBoxLayout(paper);
-    auto* paperLabel = new QLabel(QStringLiteral("Size:"), paper);
-    paperLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    paperLabel->setMinimumWidth(px(735));
-    paperSize = new QComboBox(paper);
-    paperSize->setObjectName(QStringLiteral("cboPaperSize"));
-    paperSize->setEditable(false);
-    paperSize->setMinimumWidth(px(2115));
-    paperLabel->setBuddy(paperSize);
-    paperRow->addWidget(paperLabel);
-    paperRow->addWidget(paperSize);
-    paperRow->addStretch(1);
+    paperSize = labelledList(paper, QStringLiteral("Size:"), "cboPaperSize");
 
     auto* orientation = new QGroupBox(QStringLiteral("Page Orientation"), this);
     auto* orientationRow = new QHBoxLayout(orientation);
@@ -100,18 +106,7 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
     marginGrid->setColumnStretch(4, 1);
 
     auto* zoom = new QGroupBox(QStringLiteral("Preview Zoom"), this);
-    auto* zoomRow = new QHBoxLayout(zoom);
-    auto* zoomLabel = new QLabel(QStringLiteral("Zoom:"), zoom);
-    zoomLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    zoomLabel->setMinimumWidth(px(735));
-    Combo1 = new QComboBox(zoom);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(false);
-    Combo1->setMinimumWidth(px(2115));
-    zoomLabel->setBuddy(Combo1);
-    zoomRow->addWidget(zoomLabel);
-    zoomRow->addWidget(Combo1);
-    zoomRow->addStretch(1);
+    Combo1 = labelledList(zoom, QStringLiteral("Zoom:"), "Combo1");
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

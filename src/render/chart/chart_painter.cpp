@@ -56,15 +56,17 @@ namespace {
 
 // A value text starts just right of its point, unless that would run it off the
 // chart's right edge; then it ends at the edge. Where it would cover a value written
-// before (series meeting at a point), it moves up or down until it is clear.
+// before (series meeting at a point), it moves up or down until it is clear, between
+// the legend and the club labels.
 void writeValue(ChartSurface& surface, QPointF point, float value) {
     const QString text = chartValueText(value);
     const double rightEdge = kChartLeft + kChartWidth;
     const double x = std::min(point.x() + kValueTextDx, rightEdge - surface.textWidth(text));
     const QRectF wanted(QPointF(x, point.y() + kValueTextDy),
                         QSizeF(surface.textWidth(text), surface.textHeight()));
-    const QRectF visible(kChartLeft, kChartTop, kChartWidth, kChartHeight);
-    surface.valueText(valueTextPlace(wanted, surface.valueTextRects(), visible), text);
+    const double belowLegend = kLegendTextY + surface.textHeight();
+    const QRectF room(kChartLeft, belowLegend, kChartWidth, kClubLabelY - belowLegend);
+    surface.valueText(valueTextPlace(wanted, surface.valueTextRects(), room), text);
 }
 
 } // namespace

@@ -83,6 +83,7 @@ ChartSurface::ChartSurface(QSize pixels, ChartColors colors)
 void ChartSurface::clear() {
     m_image.fill(m_colors.background);
     m_steps.clear();
+    m_valueTextRects.clear();
 }
 
 void ChartSurface::setScale(double left, double top, double width, double height) {
@@ -120,7 +121,10 @@ void ChartSurface::text(QPointF topLeft, const QString& text) {
 void ChartSurface::valueText(QPointF topLeft, const QString& text) {
     ChartStep step{ChartStep::Kind::Text, m_pen, m_fill, topLeft, {}, 0, text, {}, {}, 0};
     step.valueText = true;
+    const qsizetype before = m_steps.size();
     draw(step);
+    if (m_steps.size() > before)
+        m_valueTextRects.append(QRectF(topLeft, QSizeF(textWidth(text), textHeight())).normalized());
 }
 
 double ChartSurface::textWidth(const QString& text) const {
@@ -129,15 +133,6 @@ double ChartSurface::textWidth(const QString& text) const {
 
 double ChartSurface::textHeight() const {
     return QFontMetricsF(m_font).height() * m_height / m_image.height();
-}
-
-QList<QRectF> ChartSurface::valueTextRects() const {
-    QList<QRectF> rects;
-    for (const ChartStep& step : m_steps) {
-        if (step.valueText)
-            rects.append(QRectF(step.from, QSizeF(textWidth(step.text), textHeight())).normalized());
-    }
-    return rects;
 }
 
 void ChartSurface::draw(ChartStep step) {

@@ -91,7 +91,7 @@ public:
     double textWidth(const QString& text) const;
     double textHeight() const;
     // Where the values written since the last clear lie, in user coordinates.
-    QList<QRectF> valueTextRects() const;
+    const QList<QRectF>& valueTextRects() const { return m_valueTextRects; }
 
     // The pixel that a point of user coordinates falls on.
     QPointF toPixel(QPointF user) const;
@@ -110,6 +110,7 @@ private:
     ChartColors m_colors;
     QImage m_image;
     QList<ChartStep> m_steps;
+    QList<QRectF> m_valueTextRects;
     QFont m_font;
     QColor m_pen;
     QColor m_fill;
