@@ -24,7 +24,8 @@ const QColor kDesk(128, 128, 128);   // behind the pages
 
 SheetPreviewArea::SheetPreviewArea(const Worksheet& sheet, const SheetPrintSettings& settings,
                                    const QString& fontFace, QWidget* parent)
-    : QAbstractScrollArea(parent), m_sheet(sheet), m_settings(settings), m_systemPaper(systemPaper()),
+    : QAbstractScrollArea(parent), m_sheet(sheet), m_settings(settings),
+      m_systemPaper(settings.paper ? *settings.paper : systemPaper()),
       m_fontFace(fontFace) {
     setObjectName(QStringLiteral("fpSpreadPreview1"));
     setFocusPolicy(Qt::StrongFocus);

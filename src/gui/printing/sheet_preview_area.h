@@ -78,6 +78,7 @@ private:
 
     const Worksheet& m_sheet;
     const SheetPrintSettings& m_settings;
+    // The system's paper, asked for only when the sheet has none (a chosen paper stays chosen).
     PaperSize m_systemPaper;
     QString m_fontFace;
     std::optional<render::SheetPrintLayout> m_layout;
