@@ -37,8 +37,8 @@ const char* const kUsage = "usage: velorim-cli show SHEET [--format json|csv|tex
                            "             --margins are in inches (0.00 to 9.99, default 0.5 each),\n"
                            "             --pages prints a span of pages\n"
                            "  --format   json, csv or text (the default)\n"
-                           "  --paper    letter, legal, a4 or a5 (default: the locale's, Letter where\n"
-                           "             inches are used, else A4)\n"
+                           "  --paper    letter, legal, a4 or a5 (default: the locale's, Letter where US\n"
+                           "             units are used, else A4)\n"
                            "  --         ends the options: what follows are file names\n";
 
 // --help and --version, asked before any command: true when one was, with the
