@@ -29,7 +29,13 @@ void fillFull(Worksheet& sheet) {
         for (int col = 1; col <= sheet.columnCount(); ++col)
             sheet.setCellText(col, row, QStringLiteral("%1.%2").arg(2700 + row).arg(col));
     sheet.setHeaderField(HeaderField::ClubSet, QStringLiteral("Tour irons"));
-    sheet.setHeaderField(HeaderField::Description, QStringLiteral("Graphite, stiff"));
+    // A description of several lines, as the header wraps it.
+    sheet.setHeaderField(
+        HeaderField::Description,
+        QStringLiteral("Tour-weight graphite shafts, 5/8 stiff flex, tipped half an inch for a "
+                       "lower launch; grips built up two wraps under the left hand and one under "
+                       "the right, lie angles checked at two degrees flat for the whole set after "
+                       "the fitting session in May.\nSwing weights to follow after regripping."));
     sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
 }
 
@@ -39,6 +45,7 @@ void BM_OpenPrintPreview(benchmark::State& state) {
     const QString face = render::defaultUiFont().family();
     SheetPrintSettings settings;
     setSheetPrintHeader(settings, sheet, QStringLiteral("irons.cm2"), face);
+    settings.paper = PaperSize::Letter;
     QPrinter printer;
     printer.setPageSize(QPageSize(QPageSize::Letter));
     RecordingPrompter prompter;

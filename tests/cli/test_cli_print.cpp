@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,11 +41,14 @@ TEST_F(CliPrint, WritesTheSheetWithTheFileNameInTheTitle) {
     EXPECT_TRUE(text.contains("Page 1 of 1"));
 }
 
-TEST_F(CliPrint, AJsonSheetHasNoFileNameAndCalculateFillsTheResults) {
+TEST_F(CliPrint, AJsonSheetIsNamedLikeAWorksheetFileAndCalculateFillsTheResults) {
     const CliTextRun plain = runCliText({"print", dataPath("length_example.json"), out("plain.pdf")});
     ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
     const QString before = pdfText(out("plain.pdf"));
-    EXPECT_TRUE(before.contains("MOI Matching by Length\n")) << before.toStdString();
+    // The title names SHEET whatever kind of file it is, as plot's does.
+    EXPECT_TRUE(before.contains("MOI Matching by Length - length_example.json\n")) << before.toStdString();
+    EXPECT_TRUE(programOutput(QStringLiteral("pdfinfo"), {out("plain.pdf")})
+                    .contains(QStringLiteral("MOI Matching by Length - length_example.json")));
     EXPECT_FALSE(before.contains("2799.4"));
 
     const CliTextRun calculated = runCliText({"print", "--calculate", dataPath("length_example.json"),
@@ -75,12 +79,50 @@ TEST_F(CliPrint, PrintsASpanOfPagesUnderItsMargins) {
     EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of %1").arg(total)));
     EXPECT_TRUE(text.contains(QStringLiteral("Page 3 of %1").arg(total)));
     EXPECT_FALSE(text.contains("Page 1 of"));
+}
 
-    // A span past the last page is held to the pages there are.
-    const CliTextRun past =
-        runCliText({"print", dataPath("length_sheet.cm2"), out("past.pdf"), "--pages", "2-9"});
-    ASSERT_EQ(past.exitCode, 0) << past.err.toStdString();
-    EXPECT_EQ(past.out, out("past.pdf") + ": pages 1 to 1 of 1\n");
+TEST_F(CliPrint, ASpanRunningPastTheEndStopsThereAndOneStartingPastItPrintsNothing) {
+    // Narrow margins lay the calculated sheet out on several pages; the plain one on one.
+    const QStringList narrow = {"print", "--calculate", dataPath("length_sheet.cm2"), "--margins",
+                                "3,3,0.5,0.5"};
+    const QStringList plain = {"print", dataPath("length_sheet.cm2")};
+    const int total =
+        runCliText(narrow + QStringList{out("all.pdf")}).out.trimmed().section(u' ', -1).toInt();
+    ASSERT_GE(total, 2);
+    struct Case {
+        QStringList arguments;
+        QString span;
+        int exitCode;
+        QString says; // after the file name on stdout for 0, on stderr for 1
+    };
+    const Case cases[] = {
+        {narrow, QStringLiteral("%1-99").arg(total), 0,
+         QStringLiteral(": pages %1 to %1 of %1\n").arg(total)},
+        {narrow, QStringLiteral("1-%1").arg(total + 5), 0,
+         QStringLiteral(": pages 1 to %1 of %1\n").arg(total)},
+        {narrow, QStringLiteral("%1-%2").arg(total + 1).arg(total + 9), 1,
+         QStringLiteral(
+             "velorim-cli: Nothing was printed: the printout has %1 pages, so there is no page %2.\n")
+             .arg(total)
+             .arg(total + 1)},
+        {plain, QStringLiteral("5-9"), 1,
+         QStringLiteral(
+             "velorim-cli: Nothing was printed: the printout has 1 page, so there is no page 5.\n")},
+    };
+    for (const Case& c : cases) {
+        const QString pdf = out("span.pdf");
+        QFile::remove(pdf);
+        const CliTextRun run = runCliText(c.arguments + QStringList{pdf, "--pages", c.span});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.span.toStdString() << run.err.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_EQ(run.out, pdf + c.says);
+            EXPECT_TRUE(QFile::exists(pdf));
+        } else {
+            EXPECT_TRUE(run.err.endsWith(c.says)) << run.err.toStdString();
+            EXPECT_TRUE(run.out.isEmpty());
+            EXPECT_FALSE(QFile::exists(pdf)) << c.span.toStdString();
+        }
+    }
 }
 
 TEST_F(CliPrint, RefusalsSayWhyWithTheirExitCodes) {
@@ -98,7 +140,10 @@ TEST_F(CliPrint, RefusalsSayWhyWithTheirExitCodes) {
         {{"print", sheet, out("a.pdf"), "--margins"}, 2, "--margins needs four inches"},
         {{"print", sheet, out("a.pdf"), "--pages", "x"}, 2, "--pages needs FROM-TO"},
         {{"print", sheet, out("a.pdf"), "--pages", "0-2"}, 2, "--pages needs FROM-TO"},
-        {{"print", sheet, out("a.pdf"), "--paper", "legal"}, 2, "--paper needs letter or a4"},
+        {{"print", sheet, out("a.pdf"), "--paper", "b5"},
+         2,
+         "unknown paper 'b5': --paper needs letter, legal, a4 or a5"},
+        {{"print", sheet, out("a.pdf"), "--paper"}, 2, "--paper needs letter, legal, a4 or a5"},
         {{"print", sheet, out("a.pdf"), "--optimize"}, 2, "unknown option '--optimize'"},
         {{"print", dataPath("missing.cm1"), out("a.pdf")}, 1, "missing.cm1"},
         {{"print", sheet, out("a.pdf"), "--pages", "3-2"},
@@ -128,4 +173,49 @@ TEST_F(CliPrint, ARefusedPrintLeavesAnEarlierFileAsItWas) {
     EXPECT_EQ(runCliText({"print", dataPath("worked_example.cm1"), pdf, "--pages", "5-4"}).exitCode, 1);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(CliPrint, ALongDescriptionWrapsWholeInsideTheMarginsAndEveryPageAcrossNamesTheClubs) {
+    const QString sheet = dataPath("printed_set.json");
+    ASSERT_EQ(runCliText({"print", sheet, out("set.pdf"), "--paper", "letter"}).exitCode, 0);
+    // Every word of the page inside the margins (half an inch on 612 points).
+    const QString boxes = programOutput(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-bbox"), out("set.pdf"), QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)<"));
+    int words = 0;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(boxes); it.hasNext(); ++words) {
+        const QRegularExpressionMatch m = it.next();
+        EXPECT_GE(m.captured(1).toDouble(), 36 - 0.5) << m.captured(3).toStdString();
+        EXPECT_LE(m.captured(2).toDouble(), 612 - 36 + 0.5) << m.captured(3).toStdString();
+        // The typed line break: "Swing" starts a line of its own.
+        if (m.captured(3) == u"Swing") {
+            EXPECT_NEAR(m.captured(1).toDouble(), 36, 1);
+        }
+    }
+    EXPECT_GT(words, 100);
+    // The description reads back whole, its typed line break kept.
+    const QString text = programOutput(QStringLiteral("pdftotext"), {out("set.pdf"), QStringLiteral("-")});
+    const QString description =
+        text.section(QStringLiteral("Description: "), 1).section(QStringLiteral("Favorite MOI:"), 0, 0);
+    EXPECT_EQ(description.simplified(), QStringLiteral("Tour-weight graphite shafts, 5/8 stiff flex, tipped "
+                                                       "half an inch for a lower launch; grips built "
+                                                       "up two wraps under the left hand and one under the "
+                                                       "right, lie angles checked at two degrees flat "
+                                                       "for the whole set after the fitting session in May. "
+                                                       "Swing weights to follow after regripping (D2)."));
+
+    // Split across: both pages name the clubs beside the row numbers.
+    const CliTextRun split = runCliText({"print", "--calculate", sheet, out("split.pdf"), "--margins",
+                                         "1.5,1.5,0.5,0.5", "--paper", "letter"});
+    ASSERT_EQ(split.exitCode, 0) << split.err.toStdString();
+    EXPECT_EQ(split.out, out("split.pdf") + ": pages 1 to 2 of 2\n");
+    const QStringList pages = pdfText(out("split.pdf")).split(u'\f');
+    ASSERT_GE(pages.size(), 2);
+    for (int page = 0; page < 2; ++page) {
+        for (const char* club : {"1 +3 ", "8 +PW ", "12 +UW "})
+            EXPECT_TRUE(pages[page].contains(QRegularExpression(QString::fromLatin1(club))))
+                << page + 1 << " " << club;
+    }
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Butt")));
 }

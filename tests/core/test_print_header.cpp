@@ -149,3 +149,15 @@ TEST(PreviewZoomChoices, FourteenEntriesWithTheirPagesInView) {
     EXPECT_FALSE(isZoomIndex(14));
     EXPECT_FALSE(isZoomIndex(-1));
 }
+
+TEST(ProposedPdfName, TheSheetsFileNameOrItsTabCaptionWithPdf) {
+    EXPECT_EQ(
+        proposedPdfName(QStringLiteral("/home/pro/irons.cm2"), QStringLiteral("MOI Matching by Length")),
+        "irons.pdf");
+    EXPECT_EQ(proposedPdfName(QStringLiteral("set.v2.cm1"), QStringLiteral("Assembled Club MOI")),
+              "set.v2.pdf");
+    EXPECT_EQ(proposedPdfName(QString(), QStringLiteral("Component MOI Matching")),
+              "Component MOI Matching.pdf");
+    EXPECT_EQ(proposedPdfName(QStringLiteral("/tmp/.cm3"), QStringLiteral("Component MOI Matching")),
+              ".cm3.pdf");
+}

@@ -1,8 +1,8 @@
 #pragma once
-// A worksheet with its print settings, a printer that prints into a PDF file, and
-// scripted messages and file dialogs: what the printing windows work on, without a
-// main window. Helpers find settings that give a wanted number of pages and read a
-// printed PDF back.
+// A worksheet with its print settings (on Letter), a printer that prints into a PDF
+// file and stands for an installed printer, and scripted messages and file dialogs:
+// what the printing windows work on, without a main window. Helpers find settings
+// that give a wanted number of pages and read a printed PDF back.
 
 #include "core/printing/preview_zoom.h"
 #include "core/printing/print_header.h"
@@ -10,6 +10,7 @@
 #include "gui/printing/frm_spread_preview.h"
 #include "gui/printing/sheet_preview_area.h"
 #include "gui/printing/sheet_print_job.h"
+#include "render/page_size.h"
 #include "render/ui_font.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
@@ -51,6 +52,7 @@ protected:
                 sheet.setCellText(col, row, printedCell(col, row));
         sheet.setHeaderField(HeaderField::ClubSet, QStringLiteral("Tour irons"));
         setSheetPrintHeader(settings, sheet, QStringLiteral("irons.cm2"), face);
+        settings.paper = PaperSize::Letter;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed());
         printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -65,7 +67,7 @@ protected:
                 SheetPrintSettings tried = settings;
                 tried.marginLeft = tried.marginRight = side;
                 tried.marginTop = top;
-                const render::SheetPrintLayout layout(sheet, tried, printer.pageLayout().pageSize(), face);
+                const render::SheetPrintLayout layout(sheet, tried, render::pageSizeOf(*tried.paper), face);
                 if (layout.roomProblem().isEmpty() && layout.pageCount() == pages) {
                     settings = tried;
                     return true;
@@ -107,7 +109,9 @@ protected:
         dialogs,
         [this] { return folder.path(); },
         [this](const FileDialogResult& chosen) { remembered = QFileInfo(chosen.path).absolutePath(); },
-        {}};
+        {},
+        QStringLiteral("irons.pdf"),
+        [](const QPrinter&) { return gui::PrintDestination::Printer; }};
 };
 
 } // namespace velorim::test

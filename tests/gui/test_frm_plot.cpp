@@ -133,10 +133,13 @@ TEST_F(MainWindowTest, EachTabsPlotButtonOpensItsChart) {
             const char* const buttons[] = {"Command1", "Command2", "Command3", "Command4"};
             for (int k = 0; k < 4; ++k)
                 EXPECT_EQ(named<QPushButton>(plot, buttons[k])->text(), tab.captions[k]);
-            // The legend names the series in the same words, also in the print buffer.
+            // The legend names the series in the same words, also in the print buffer
+            // (in the colours they print in).
             auto* frm = static_cast<gui::frmPlot*>(plot);
             for (int k = 0; k < 4; ++k) {
-                const auto legend = stepsIn(frm->printBuffer(), render::seriesColor(k + 1), Kind::Text);
+                const QColor ink =
+                    render::paperInk(render::seriesColor(k + 1), render::printBufferColors().background);
+                const auto legend = stepsIn(frm->printBuffer(), ink, Kind::Text);
                 ASSERT_EQ(legend.size(), 1);
                 EXPECT_EQ(legend[0].text, tab.captions[k]);
             }
@@ -256,8 +259,11 @@ TEST_F(PlotWindowTest, OptionsApplyOnlyToSeriesDrawnAfterwards) {
     EXPECT_EQ(stepsIn(plot->screenChart(), yellow, Kind::Line).size(), 0); // checking draws nothing
     click(plot.get(), "Command2");
     for (render::ChartSurface* surface : {&plot->screenChart(), &plot->printBuffer()}) {
-        EXPECT_EQ(stepsIn(*surface, yellow, Kind::Line).size(), 0);
-        EXPECT_EQ(stepsIn(*surface, yellow, Kind::Text).size(), 1); // the legend only
+        // Yellow prints darker; red prints as it shows.
+        const QColor first =
+            surface == &plot->printBuffer() ? render::paperInk(yellow, surface->colors().background) : yellow;
+        EXPECT_EQ(stepsIn(*surface, first, Kind::Line).size(), 0);
+        EXPECT_EQ(stepsIn(*surface, first, Kind::Text).size(), 1); // the legend only
         EXPECT_EQ(stepsIn(*surface, red, Kind::Line).size(), 2);
         EXPECT_EQ(stepsIn(*surface, red, Kind::Text).size(), 4);
     }

@@ -155,7 +155,7 @@ TEST_F(PrintDlgTest, PageBoxesRoundHalfToEvenAndHoldTheSpanToThePagesThereAre) {
     const Case cases[] = {
         {"2.5", "3.5", 2, 4, "Page 2 of 3|Page 3 of 3"},
         {"0", "1", 0, 1, "Page 1 of 3"},
-        {"99999", "99999", 32767, 32767, "Page 3 of 3"},
+        {"3", "99999", 3, 32767, "Page 3 of 3"},
     };
     for (const Case& c : cases) {
         QFile::remove(printed());
@@ -164,6 +164,7 @@ TEST_F(PrintDlgTest, PageBoxesRoundHalfToEvenAndHoldTheSpanToThePagesThereAre) {
         typeIn(dialog->Text1[0], QString::fromLatin1(c.from));
         typeIn(dialog->Text1[1], QString::fromLatin1(c.to));
         ASSERT_TRUE(dialog->PrintSpread()) << c.from;
+        EXPECT_TRUE(prompter.messages.isEmpty());
         EXPECT_EQ(settings.firstPage, c.first);
         EXPECT_EQ(settings.lastPage, c.last);
         const QString text = pdfText(printed());
@@ -171,6 +172,27 @@ TEST_F(PrintDlgTest, PageBoxesRoundHalfToEvenAndHoldTheSpanToThePagesThereAre) {
         EXPECT_EQ(text.count(u'\f'), wanted.size()) << c.from;
         for (const QString& page : wanted)
             EXPECT_TRUE(text.contains(page)) << page.toStdString();
+    }
+}
+
+TEST_F(PrintDlgTest, ASpanStartingPastTheLastPagePrintsNothingAndSaysWhy) {
+    ASSERT_TRUE(settlePages(2));
+    auto preview = openPreview();
+    for (const char* from : {"3", "5", "99999"}) {
+        prompter.messages.clear();
+        auto dialog = openDialog(*preview);
+        QTest::mouseClick(dialog->Option1[3], Qt::LeftButton);
+        typeIn(dialog->Text1[0], QString::fromLatin1(from));
+        typeIn(dialog->Text1[1], QStringLiteral("99999"));
+        QTest::mouseClick(button(*dialog, "cmdPrint"), Qt::LeftButton);
+        const int first = std::min(QString::fromLatin1(from).toInt(), 32767);
+        EXPECT_EQ(prompter.messages,
+                  QStringList{
+                      QStringLiteral("Nothing was printed: the printout has 2 pages, so there is no page %1.")
+                          .arg(first)});
+        EXPECT_TRUE(dialog->isVisible()) << from;
+        EXPECT_TRUE(preview->isVisible()) << from;
+        EXPECT_FALSE(QFile::exists(printed())) << from;
     }
 }
 
@@ -237,8 +259,8 @@ TEST_F(PrintDlgTest, EnterPrintsEverythingAndClosesTheDialogAndThePreview) {
 }
 
 TEST_F(PrintDlgTest, WithoutAPrinterPrintOffersAPdfFile) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+    // Qt's printer prints to PDF, into no file, where no printer is installed.
+    job.destination = {};
     printer.setOutputFileName(QString());
     auto preview = openPreview();
     auto dialog = openDialog(*preview);
@@ -254,6 +276,7 @@ TEST_F(PrintDlgTest, WithoutAPrinterPrintOffersAPdfFile) {
     dialogs.results.append(FakeFileDialogs::chosen(path));
     EXPECT_TRUE(dialog->PrintSpread());
     EXPECT_EQ(dialogs.saveRequests.first().startFolder, folder.path());
+    EXPECT_EQ(dialogs.saveRequests.first().fileName, "irons.pdf");
     EXPECT_EQ(remembered, folder.path());
     EXPECT_TRUE(pdfText(path).contains("Page 1 of 1"));
 }
@@ -267,6 +290,7 @@ TEST_F(PrintDlgTest, PrinterSetupChoosesThePaperThePreviewThenShows) {
     };
     QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
     EXPECT_EQ(preview->previewArea()->paper().id(), QPageSize::A4);
+    EXPECT_EQ(settings.paper, PaperSize::A4); // the sheet's paper, as if chosen in the page setup
     EXPECT_NEAR(preview->previewArea()->layout().pageSize().width(), 8.27 * 1440, 2);
     // Cancelling the printer choice changes nothing.
     job.choosePrinter = [](QPrinter&, QWidget*) { return false; };

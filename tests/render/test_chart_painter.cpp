@@ -1,6 +1,7 @@
 // The chart's frame and series on the screen chart and the print buffer, checked
 // in the pixels painted and in the steps each surface keeps for printing.
 #include "core/model/worksheet.h"
+#include "core/plot/chart_geometry.h"
 #include "core/plot/plot_series.h"
 #include "render/chart/chart_painter.h"
 #include "render/chart/chart_surface.h"
@@ -276,7 +277,9 @@ TEST_F(ChartPainter, ThePrintBufferDrawsTheSameChartInItsOwnColours) {
     const ChartColors colors = printBufferColors();
     EXPECT_EQ(buffer.image().pixelColor(pixelOf(buffer, 9000, 300)), colors.background);
     EXPECT_TRUE(paintedNear(buffer, pixelOf(buffer, 2125, -1000), colors.grid));
-    EXPECT_EQ(buffer.image().pixelColor(pixelOf(buffer, 4250, -5000)), yellow);
+    // Yellow would vanish on the paper: the print buffer draws it darker.
+    EXPECT_EQ(buffer.image().pixelColor(pixelOf(buffer, 4250, -5000)), paperInk(yellow, colors.background));
+    EXPECT_EQ(screen.image().pixelColor(pixelOf(screen, 4250, -5000)), yellow);
     EXPECT_EQ(stepsIn(buffer, colors.clubLabel, Kind::Text).size(), 3);
     EXPECT_TRUE(paintedIn(buffer, pixelOf(buffer, -250, 100), QSize(30, 14), colors.clubLabel));
 }
@@ -291,4 +294,95 @@ TEST_F(ChartPainter, AReplayAtTwiceTheSizeDrawsTheSameChart) {
     painter.end();
     EXPECT_EQ(big.pixelColor(pixelOf(buffer, 4250, -5000) * 2 + QPoint(1, 1)), red);
     EXPECT_EQ(big.pixelColor(QPoint(5, 5)), printBufferColors().background);
+}
+
+TEST(PaperInk, FaintColoursPrintDarkerInTheirOwnHueAndTheRestAsTheyAre) {
+    const QColor white(255, 255, 255);
+    for (int button = 1; button <= 4; ++button) {
+        const QColor screen = seriesColor(button);
+        const QColor paper = paperInk(screen, white);
+        EXPECT_GE(contrastRatio(paper, white), kPaperInkContrast - 0.01) << button;
+        if (contrastRatio(screen, white) >= kPaperInkContrast) {
+            EXPECT_EQ(paper, screen) << button; // red and magenta
+        } else {
+            // Yellow and cyan: the same hue and saturation, just dark enough.
+            EXPECT_EQ(paper.hsvHue(), screen.hsvHue()) << button;
+            EXPECT_NEAR(paper.hsvSaturationF(), screen.hsvSaturationF(), 0.01) << button;
+            EXPECT_LT(paper.valueF(), screen.valueF()) << button;
+            EXPECT_LT(contrastRatio(paper.lighter(105), white), kPaperInkContrast) << button;
+        }
+    }
+    EXPECT_EQ(paperInk(QColor(255, 255, 0), white), QColor(154, 154, 0)); // olive
+    EXPECT_EQ(paperInk(QColor(0, 255, 255), white), QColor(0, 165, 165)); // teal
+    // On a dark background a darker shade helps nothing: the colour stays.
+    EXPECT_EQ(paperInk(QColor(20, 20, 20), QColor(0, 0, 0)), QColor(20, 20, 20));
+}
+
+TEST_F(ChartPainter, OnlyThePrintBufferDrawsTheFaintSeriesDarker) {
+    const QColor cyan(0, 255, 255);
+    for (ChartSurface* surface : {&screen, &buffer}) {
+        DrawChartFrame(*surface, clubs(3));
+        PlotSeries(*surface, {10, 20, 15}, cyan, true, true);
+    }
+    const QColor paperCyan = paperInk(cyan, printBufferColors().background);
+    ASSERT_NE(paperCyan, cyan);
+    // The legend marker and label, the points, lines and values.
+    EXPECT_EQ(stepsIn(screen, cyan, Kind::Circle).size(), 4);
+    EXPECT_EQ(stepsIn(buffer, cyan, Kind::Circle).size(), 0);
+    EXPECT_EQ(stepsIn(buffer, paperCyan, Kind::Circle).size(), 4);
+    EXPECT_EQ(stepsIn(buffer, paperCyan, Kind::Text).size(), 4);
+    EXPECT_EQ(stepsIn(buffer, paperCyan, Kind::Line).size(), 2);
+    EXPECT_EQ(buffer.image().pixelColor(pixelOf(buffer, 4250, -5000)), paperCyan);
+}
+
+TEST_F(ChartPainter, ValuesOfFourSeriesMeetingAtOneClubMoveApartAndStayOnTheChart) {
+    // Every series has its largest value at the last club: four points at (8500, -5000),
+    // as Club MOI, Club Length, Weight Port and Gram +/- meet at the last club of a set.
+    const QList<QList<float>> series = {
+        {2700, 2710, 2722}, {35, 35.25, 35.5}, {0.1f, 0.3f, 0.5f}, {-2, 1, 4}};
+    for (ChartSurface* surface : {&screen, &buffer}) {
+        DrawChartFrame(*surface, clubs(3));
+        for (qsizetype k = 0; k < series.size(); ++k)
+            PlotSeries(*surface, series[k], seriesColor(static_cast<int>(k) + 1), true, true);
+    }
+    // Between the legend and the club labels; the first value stays where every value goes.
+    const QRectF room(-500, -5390 + screen.textHeight(), 10000, 100 + 5390 - screen.textHeight());
+    QList<QRectF> last; // the values written at the last club
+    for (const ChartStep& step : screen.steps()) {
+        if (!step.valueText)
+            continue;
+        const QRectF place(step.from, QSizeF(screen.textWidth(step.text), screen.textHeight()));
+        if (step.text != u" 2722") {
+            EXPECT_TRUE(room.contains(place)) << step.text.toStdString();
+        }
+        if (step.text == u" 2722" || step.text == u" 35.5" || step.text == u" 0.5" || step.text == u" 4")
+            last.append(place);
+    }
+    ASSERT_EQ(last.size(), 4);
+    for (qsizetype i = 0; i < last.size(); ++i)
+        for (qsizetype j = i + 1; j < last.size(); ++j)
+            EXPECT_FALSE(last[i].intersects(last[j])) << i << " and " << j;
+    // The first stays where every value goes; the others stack under it, each as near
+    // as it fits.
+    EXPECT_EQ(last[0].topLeft(), QPointF(8550, -5200));
+    for (qsizetype i = 1; i < last.size(); ++i)
+        EXPECT_NEAR(last[i].top(), -5200 + static_cast<double>(i) * screen.textHeight(), 1e-6) << i;
+    // No value covers another anywhere on the chart, and the print buffer places them alike.
+    const QList<QRectF> all = screen.valueTextRects();
+    for (qsizetype i = 0; i < all.size(); ++i)
+        for (qsizetype j = i + 1; j < all.size(); ++j)
+            EXPECT_FALSE(all[i].intersects(all[j])) << i << " and " << j;
+    EXPECT_EQ(buffer.valueTextRects(), all);
+}
+
+TEST(ValueTextPlace, TakesItsOwnPlaceWhenFreeElseTheNearestFreeOneAboveOrBelow) {
+    const QRectF area(-500, -5500, 10000, 6000);
+    const QRectF wanted(100, -1200, 300, 200);
+    EXPECT_EQ(valueTextPlace(wanted, {}, area), QPointF(100, -1200));
+    EXPECT_EQ(valueTextPlace(wanted, {QRectF(500, -1200, 300, 200)}, area), QPointF(100, -1200));
+    EXPECT_EQ(valueTextPlace(wanted, {wanted}, area), QPointF(100, -1400));
+    EXPECT_EQ(valueTextPlace(wanted, {wanted, wanted.translated(0, -200)}, area), QPointF(100, -1000));
+    // At the top edge the way up is closed.
+    const QRectF top(100, -5500, 300, 200);
+    EXPECT_EQ(valueTextPlace(top, {top}, area), QPointF(100, -5300));
 }

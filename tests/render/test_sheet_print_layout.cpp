@@ -47,13 +47,17 @@ SheetPrintLayout layoutOf(const Worksheet& sheet, const SheetPrintSettings& sett
 }
 
 // Every page's rows and columns, as a list of cells; each cell of the table must be
-// on exactly one page.
+// on exactly one page, the Club No. column repeated on the pages across aside.
 QList<QPair<int, int>> cellsOnPages(const SheetPrintLayout& layout) {
     QList<QPair<int, int>> cells;
-    for (int page = 1; page <= layout.pageCount(); ++page)
-        for (int col : layout.pageColumns(page))
+    for (int page = 1; page <= layout.pageCount(); ++page) {
+        const QList<int> columns = layout.pageColumns(page);
+        const bool repeatsClubNo = columns.size() > 1 && columns.first() == 1 && columns[1] != 2;
+        for (int col : columns)
             for (int row : layout.pageRows(page))
-                cells.append({col, row});
+                if (!(repeatsClubNo && col == 1))
+                    cells.append({col, row});
+    }
     return cells;
 }
 
@@ -79,6 +83,51 @@ QString pdfText(const QString& path, bool layoutMode = true) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A word of a PDF page as pdftotext -bbox gives it, in points from the top left.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+// The words of the PDF's first page, in reading order, and the page's width.
+QList<PdfWord> pdfWords(const QString& path, double* pageWidth) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                   QStringLiteral("1"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(html);
+    *pageWidth = page.captured(1).toDouble();
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.append({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+// The words from the one after `from` up to the one before `to`.
+QStringList wordsBetween(const QList<PdfWord>& words, const QString& from, const QString& to) {
+    QStringList found;
+    bool inside = false;
+    for (const PdfWord& word : words) {
+        if (inside && word.text == to)
+            break;
+        if (inside)
+            found.append(word.text);
+        if (word.text == from)
+            inside = true;
+    }
+    return found;
 }
 
 QSet<QString> words(const QString& text) {
@@ -154,11 +203,60 @@ TEST_F(SheetPrintLayoutTest, ANarrowPageSplitsTheColumnsAndRepeatsTheRowHeaders)
     ASSERT_TRUE(layout.roomProblem().isEmpty());
     ASSERT_GE(layout.pageCount(), 2);
     expectEveryCellOnce(sheet, layout);
-    // Pages go down, then across: page 1 starts at column 1, the next page at a later column.
+    // Pages go down, then across: page 1 starts at column 1, the next page at a later
+    // column, beside the Club No. column that every page repeats.
     EXPECT_EQ(layout.pageColumns(1).first(), 1);
-    EXPECT_GT(layout.pageColumns(2).first(), layout.pageColumns(1).last());
+    EXPECT_EQ(layout.pageColumns(2).first(), 1);
+    EXPECT_GT(layout.pageColumns(2).at(1), layout.pageColumns(1).last());
     for (int page = 1; page <= layout.pageCount(); ++page)
         EXPECT_EQ(layout.pageRows(page).size(), 12);
+}
+
+TEST_F(SheetPrintLayoutTest, EveryPageOfAColumnSplitShowsTheClubNumbers) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    for (int row = 1; row <= sheet.rowCount(); ++row)
+        sheet.setCellText(1, row, QStringLiteral("Club%1").arg(QChar(u'A' + row - 1)));
+    SheetPrintSettings settings = settingsFor(sheet);
+    settings.marginLeft = settings.marginRight = 3240; // 3.5 inches across on Letter
+    const SheetPrintLayout layout = layoutOf(sheet, settings);
+    ASSERT_TRUE(layout.roomProblem().isEmpty());
+    ASSERT_GE(layout.pageCount(), 2);
+    QList<int> pages;
+    for (int page = 1; page <= layout.pageCount(); ++page) {
+        EXPECT_EQ(layout.pageColumns(page).first(), 1) << "page " << page;
+        pages.append(page);
+    }
+    // Read back page by page: every page names every club beside its row number,
+    // the page with Club Length and Butt Trim included.
+    const QString path = folder.filePath(QStringLiteral("split.pdf"));
+    QString error;
+    ASSERT_TRUE(render::writeSheetPdf(layout, pages, path, &error)) << error.toStdString();
+    const QStringList printed = pdfText(path).split(u'\f');
+    bool buttTrimSeen = false;
+    for (int page = 1; page <= layout.pageCount(); ++page) {
+        const QString text = printed.value(page - 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("No."))) << "page " << page; // the caption, wrapped
+        for (int row = 1; row <= sheet.rowCount(); ++row)
+            EXPECT_TRUE(text.contains(
+                QRegularExpression(QStringLiteral("\\b%1 +Club%2\\b").arg(row).arg(QChar(u'A' + row - 1)))))
+                << "page " << page << " row " << row << "\n"
+                << text.toStdString();
+        buttTrimSeen = buttTrimSeen || (text.contains(QStringLiteral("Butt")) && page > 1);
+    }
+    EXPECT_TRUE(buttTrimSeen);
+}
+
+TEST_F(SheetPrintLayoutTest, AColumnSplitOfABlockWithoutClubNoRepeatsNothing) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    SheetPrintSettings settings = settingsFor(sheet);
+    settings.marginLeft = settings.marginRight = 3240;
+    settings.printBlock = {2, 12, 1, 12};
+    const SheetPrintLayout block(sheet, settings, QPageSize(QPageSize::Letter), kFace, true);
+    ASSERT_GE(block.pageCount(), 2);
+    for (int page = 1; page <= block.pageCount(); ++page)
+        EXPECT_FALSE(block.pageColumns(page).contains(1)) << "page " << page;
 }
 
 TEST_F(SheetPrintLayoutTest, MarginsThatLeaveNoRoomForAColumnAreNamed) {
@@ -228,9 +326,9 @@ TEST_F(SheetPrintLayoutTest, PagesToPrintHoldTheSpanToThePagesThereAre) {
     for (int p = 1; p <= n; ++p)
         all.append(p);
     const Case cases[] = {
-        {PrintRangeKind::All, 1, 1, 1, all},           {PrintRangeKind::Pages, 2, 2, 1, {2}},
-        {PrintRangeKind::Pages, 0, 1, 1, {1}},         {PrintRangeKind::Pages, -5, 30000, 1, all},
-        {PrintRangeKind::Pages, n + 3, n + 9, 1, {n}}, {PrintRangeKind::CurrentPage, 1, 1, 2, {2}},
+        {PrintRangeKind::All, 1, 1, 1, all},          {PrintRangeKind::Pages, 2, 2, 1, {2}},
+        {PrintRangeKind::Pages, 0, 1, 1, {1}},        {PrintRangeKind::Pages, -5, 30000, 1, all},
+        {PrintRangeKind::Pages, n, n + 9, 1, {n}},    {PrintRangeKind::CurrentPage, 1, 1, 2, {2}},
         {PrintRangeKind::CurrentPage, 1, 1, 99, {n}},
     };
     for (const Case& c : cases) {
@@ -248,6 +346,14 @@ TEST_F(SheetPrintLayoutTest, PagesToPrintHoldTheSpanToThePagesThereAre) {
     QString why;
     EXPECT_TRUE(render::pagesToPrint(layout, settings, &why).isEmpty());
     EXPECT_EQ(why, QStringLiteral("Nothing was printed: the first page (3) comes after the last page (2)."));
+    // A span that starts past the last page prints nothing either, and says why.
+    settings.firstPage = static_cast<std::int16_t>(n + 1);
+    settings.lastPage = static_cast<std::int16_t>(n + 9);
+    why.clear();
+    EXPECT_TRUE(render::pagesToPrint(layout, settings, &why).isEmpty());
+    EXPECT_EQ(why, QStringLiteral("Nothing was printed: the printout has %1 pages, so there is no page %2.")
+                       .arg(n)
+                       .arg(n + 1));
 }
 
 TEST_F(SheetPrintLayoutTest, ColourShowsTheGreenColumnAndGreyDoesNot) {
@@ -378,4 +484,76 @@ TEST_F(SheetPrintLayoutTest, EachOfTheSevenOptionsChangesThePrintedPage) {
     EXPECT_EQ(layoutOf(sheet, dataOnly).pageRows(1).size(), 11);
     dataOnly.printDataCellsOnly = false;
     EXPECT_EQ(layoutOf(sheet, dataOnly).pageRows(1).size(), 12);
+}
+
+TEST_F(SheetPrintLayoutTest, LongHeaderLinesWrapAtWordsInsideTheMargins) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillFull(sheet);
+    // 290 characters of description, a line break typed in it, and a club set of one
+    // word too long for any line.
+    const QString description =
+        QStringLiteral("Tour-weight graphite shafts, 5/8 stiff flex, tipped half an inch for a lower launch; "
+                       "grips built up two wraps under the left hand and one under the right, ") +
+        QStringLiteral("lie angles checked at two degrees flat for the whole set after the fitting "
+                       "session in May.\nSecond line: swing weights to follow after regripping "
+                       "(D2 target throughout the set).");
+    ASSERT_GE(description.size(), 290);
+    const QString clubSet = QStringLiteral("X").repeated(40) + QStringLiteral("Y").repeated(40) +
+                            QStringLiteral("Z").repeated(40) + QStringLiteral("W").repeated(40);
+    sheet.setHeaderField(HeaderField::Description, description);
+    sheet.setHeaderField(HeaderField::ClubSet, clubSet);
+    SheetPrintSettings settings =
+        settingsFor(sheet, QStringLiteral("a fairly long file name for the irons.cm2"));
+    for (int side : {720, 2160}) {
+        settings.marginLeft = settings.marginRight = side;
+        const SheetPrintLayout layout = layoutOf(sheet, settings);
+        ASSERT_TRUE(layout.roomProblem().isEmpty()) << layout.roomProblem().toStdString();
+        const QString path = folder.filePath(QStringLiteral("header%1.pdf").arg(side));
+        QString error;
+        ASSERT_TRUE(render::writeSheetPdf(layout, {1}, path, &error)) << error.toStdString();
+        double pageWidth = 0;
+        const QList<PdfWord> words = pdfWords(path, &pageWidth);
+        ASSERT_NEAR(pageWidth, 612, 0.5);
+        const double left = side / 20.0;
+        const double right = pageWidth - side / 20.0;
+        for (const PdfWord& word : words) {
+            EXPECT_LE(word.xMax, right + 0.5) << word.text.toStdString() << " margin " << side;
+            EXPECT_GE(word.xMin, left - 0.5) << word.text.toStdString() << " margin " << side;
+        }
+        // Every word of the description comes back whole and in order.
+        const QStringList typed =
+            description.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        EXPECT_EQ(wordsBetween(words, QStringLiteral("Description:"), QStringLiteral("Favorite")), typed);
+        // The club set's one long word is cut between characters and loses none.
+        EXPECT_EQ(wordsBetween(words, QStringLiteral("Set:"), QStringLiteral("Description:")).join(QString()),
+                  clubSet);
+        // The typed line break starts a line at the left margin.
+        const auto second =
+            std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == u"Second"; });
+        ASSERT_NE(second, words.end());
+        EXPECT_NEAR(second->xMin, left, 1.0);
+        const auto before = std::prev(second);
+        EXPECT_EQ(before->text, QStringLiteral("May."));
+        EXPECT_GT(second->yMin, before->yMax - 1);
+    }
+}
+
+TEST_F(SheetPrintLayoutTest, AHeaderThatFitsKeepsItsLinesAndTheTitleStaysCentred) {
+    Worksheet sheet(SheetKind::AssembledClubMoi);
+    fillFull(sheet);
+    const SheetPrintSettings settings = settingsFor(sheet, QStringLiteral("set.cm1"));
+    const SheetPrintLayout layout = layoutOf(sheet, settings);
+    const QString path = folder.filePath(QStringLiteral("short.pdf"));
+    QString error;
+    ASSERT_TRUE(render::writeSheetPdf(layout, {1}, path, &error)) << error.toStdString();
+    double pageWidth = 0;
+    const QList<PdfWord> words = pdfWords(path, &pageWidth);
+    ASSERT_GE(words.size(), 4);
+    // "Assembled Club MOI - set.cm1" on one line, centred between the margins.
+    EXPECT_EQ(words[0].text, QStringLiteral("Assembled"));
+    EXPECT_EQ(words[4].text, QStringLiteral("set.cm1"));
+    EXPECT_NEAR(words[0].yMin, words[4].yMin, 0.5);
+    EXPECT_NEAR((words[0].xMin + words[4].xMax) / 2, pageWidth / 2, 2.0);
+    EXPECT_EQ(wordsBetween(words, QStringLiteral("Description:"), QStringLiteral("Favorite")),
+              (QStringList{"Graphite", "5/8", "stiff"}));
 }

@@ -29,6 +29,11 @@ inline double twipsToInches(double twips) {
     return twips / kTwipsPerInch;
 }
 
+// Inches as a whole number of twips, rounded to the nearest.
+inline int inchesToTwips(double inches) {
+    return static_cast<int>(std::lround(inches * kTwipsPerInch));
+}
+
 inline double twipsToPoints(double twips) {
     return twips / 20.0;
 }

@@ -67,4 +67,22 @@ QString chartValueText(float value) {
     return value < 0 ? text : QLatin1Char(' ') + text;
 }
 
+QPointF valueTextPlace(const QRectF& wanted, const QList<QRectF>& taken, const QRectF& area) {
+    auto free = [&](const QRectF& place) {
+        return std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(place); });
+    };
+    if (free(wanted) || !(wanted.height() > 0))
+        return wanted.topLeft();
+    // Far enough to pass every text written before.
+    const int steps = static_cast<int>(std::ceil(area.height() / wanted.height()));
+    for (int k = 1; k <= steps; ++k) {
+        for (double direction : {-1.0, 1.0}) {
+            const QRectF place = wanted.translated(0, direction * k * wanted.height());
+            if (place.top() >= area.top() && place.bottom() <= area.bottom() && free(place))
+                return place.topLeft();
+        }
+    }
+    return wanted.topLeft();
+}
+
 } // namespace velorim

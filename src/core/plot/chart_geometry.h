@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <array>
 
@@ -48,6 +49,12 @@ struct SeriesLayout {
     bool flat = false;
 };
 SeriesLayout seriesLayout(const QList<float>& values);
+
+// Where a value text goes so that it overlaps none written before: its own place
+// (`wanted`) when that is free; otherwise the nearest free place straight above or
+// below it, one text height at a time, first above, that lies inside `area`. When
+// no place is free, its own place.
+QPointF valueTextPlace(const QRectF& wanted, const QList<QRectF>& taken, const QRectF& area);
 
 // The text written beside a point: a blank before a value that is not negative,
 // then the value in single precision (exponent form for very large or small ones).

@@ -2,6 +2,8 @@
 
 #include "core/model/worksheet.h"
 
+#include <QFileInfo>
+
 namespace velorim {
 
 namespace {
@@ -155,6 +157,14 @@ QString sheetPrintTitle(SheetKind kind, const QString& fileName) {
     if (fileName.isEmpty())
         return tabCaption(kind);
     return tabCaption(kind) + QStringLiteral(" - ") + fileName;
+}
+
+QString proposedPdfName(const QString& filePath, const QString& tabCaption) {
+    const QString name = QFileInfo(filePath).fileName();
+    if (name.isEmpty())
+        return tabCaption + QStringLiteral(".pdf");
+    const QString base = QFileInfo(name).completeBaseName();
+    return (base.isEmpty() ? name : base) + QStringLiteral(".pdf");
 }
 
 QList<HeaderPiece> sheetPrintHeaderPieces(const Worksheet& sheet, const QString& fileName,

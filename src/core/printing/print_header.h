@@ -23,6 +23,11 @@ struct HeaderPiece {
 // The caption of the sheet's tab, then " - " and the file name if it has one.
 QString sheetPrintTitle(SheetKind kind, const QString& fileName);
 
+// The name a PDF of the sheet is offered under: the sheet's file name with ".pdf"
+// for its last type ("irons.cm2" gives "irons.pdf"), or the tab caption with ".pdf"
+// for a sheet without a file. `filePath` may be a name alone.
+QString proposedPdfName(const QString& filePath, const QString& tabCaption);
+
 // The pieces of the header of `sheet`, whose file is `fileName` (no folder; may be
 // empty) and whose grid shows `fontFace`.
 QList<HeaderPiece> sheetPrintHeaderPieces(const Worksheet& sheet, const QString& fileName,

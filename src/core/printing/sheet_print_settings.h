@@ -1,12 +1,15 @@
 #pragma once
-// What a worksheet's printout looks like: its page header, margins, orientation,
-// the seven print options and the part of the table to print. Each sheet keeps its
+// What a worksheet's printout looks like: its page header, paper, margins,
+// orientation, the seven print options and the part of the table to print. Each sheet keeps its
 // own for the whole run; nothing of it is saved.
+
+#include "core/printing/paper.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace velorim {
 
@@ -48,6 +51,9 @@ inline constexpr int kDefaultMarginTwips = 720;
 struct SheetPrintSettings {
     QString headerText;            // with its format codes, as the Print Preview command builds it
     QList<HeaderLine> headerLines; // what is printed of it
+    // None until the page setup chooses one: then the system's paper is used (the
+    // default printer's, else the locale's).
+    std::optional<PaperSize> paper;
     int marginLeft = kDefaultMarginTwips;
     int marginRight = kDefaultMarginTwips;
     int marginTop = kDefaultMarginTwips;

@@ -10,6 +10,7 @@ struct FileDialogRequest {
     QString startFolder;
     QString filter;           // "Shown text|*.ext"
     QString defaultExtension; // save only: added to a name typed without one
+    QString fileName = {};    // save only: the name proposed in the start folder
 };
 
 struct FileDialogResult {

@@ -7,6 +7,7 @@
 #include "gui/shell/shell_fonts.h"
 #include "render/chart/chart_surface.h"
 #include "render/chart/plot_page.h"
+#include "render/page_size.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -119,13 +120,18 @@ QPageLayout frmPrintView::pageLayout() const {
     if (!m_layout) {
         std::unique_ptr<QPrinter> printer = m_printing.currentPrinter ? m_printing.currentPrinter() : nullptr;
         if (printer) {
-            printer->setPageOrientation(QPageLayout::Landscape);
+            preparePrinter(*printer);
             m_layout = printer->pageLayout();
         } else {
-            m_layout = render::plotPdfPageLayout(render::defaultPaper());
+            m_layout = render::plotPdfPageLayout(render::pageSizeOf(m_printing.paper));
         }
     }
     return *m_layout;
+}
+
+void frmPrintView::preparePrinter(QPrinter& printer) const {
+    printer.setPageSize(render::pageSizeOf(m_printing.paper));
+    printer.setPageOrientation(QPageLayout::Landscape);
 }
 
 double frmPrintView::PreparePreviewPage() {
@@ -174,7 +180,7 @@ void frmPrintView::cmdPrint_Click() {
             cmdSavePdf_Click();
         return;
     }
-    printer->setPageOrientation(QPageLayout::Landscape);
+    preparePrinter(*printer);
     printer->setDocName(txtTitle->text().isEmpty() ? windowTitle() : txtTitle->text());
     QPainter painter;
     if (!painter.begin(printer.get())) {
@@ -195,8 +201,8 @@ void frmPrintView::cmdSavePdf_Click() {
     if (!dialogs)
         return;
     const QString start = m_printing.lastFolder ? m_printing.lastFolder() : QString();
-    const FileDialogResult chosen =
-        dialogs->showSave({start, QStringLiteral("PDF Files(*.pdf)|*.pdf"), QStringLiteral("pdf")});
+    const FileDialogResult chosen = dialogs->showSave(
+        {start, QStringLiteral("PDF Files(*.pdf)|*.pdf"), QStringLiteral("pdf"), m_printing.pdfFileName});
     if (m_printing.rememberFolder && !(chosen.currentFolder.isEmpty() && chosen.path.isEmpty()))
         m_printing.rememberFolder(chosen);
     if (chosen.path.isEmpty())

@@ -55,8 +55,8 @@ public:
     frmPrintView(const render::ChartSurface& chart, const QString& title, Prompter& prompter,
                  PlotPrinting printing, QWidget* parent = nullptr);
 
-    // The paper the page is laid out on: the current printer's in landscape, or
-    // the PDF page when no printer is installed.
+    // The page is laid out on the sheet's paper in landscape: within the current
+    // printer's margins, or the PDF page's when no printer is installed.
     QPageLayout pageLayout() const;
 
     // Prepares the preview box for the paper and returns the page scale,
@@ -64,6 +64,8 @@ public:
     double PreparePreviewPage();
 
 private:
+    // The sheet's paper, in landscape.
+    void preparePrinter(QPrinter& printer) const;
     void cmdPrintPreview_Click();
     void cmdPrint_Click();
     void cmdSavePdf_Click();

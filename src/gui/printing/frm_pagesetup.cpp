@@ -8,12 +8,15 @@
 #include "render/ui_font.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,23 @@ int px(int twips) {
 
 const char* const kMarginNames[] = {"left", "right", "top", "bottom"};
 
+// A drop-down list, no typing, right of its right-aligned label: the one row of `frame`.
+QComboBox* labelledList(QGroupBox* frame, const QString& caption, const char* name) {
+    auto* row = new QHBoxLayout(frame);
+    auto* label = new QLabel(caption, frame);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(px(735));
+    auto* list = new QComboBox(frame);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);
+    list->setMinimumWidth(px(2115));
+    label->setBuddy(list);
+    row->addWidget(label);
+    row->addWidget(list);
+    row->addStretch(1);
+    return list;
+}
+
 } // namespace
 
 frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings, Prompter& prompter,
@@ -38,74 +58,81 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(render::defaultUiFont());
-    setFixedSize(px(4455), px(3825));
+
+    // The controls stand in rows and columns that grow with the font, so that no
+    // caption is cut or runs into the next control at any screen resolution.
+    auto* paper = new QGroupBox(QStringLiteral("Paper"), this);
+    paperSize = labelledList(paper, QStringLiteral("Size:"), "cboPaperSize");
 
     auto* orientation = new QGroupBox(QStringLiteral("Page Orientation"), this);
-    orientation->setGeometry(twipsRect(180, 120, 4035, 975));
-    auto* portraitPicture = new QLabel(orientation);
-    portraitPicture->setPixmap(QPixmap(QStringLiteral(":/resources/orientation-portrait.png")));
-    portraitPicture->setGeometry(twipsRect(480, 360, 405, 480));
-    auto* landscapePicture = new QLabel(orientation);
-    landscapePicture->setPixmap(QPixmap(QStringLiteral(":/resources/orientation-landscape.png")));
-    landscapePicture->setGeometry(twipsRect(2100, 360, 495, 390));
+    auto* orientationRow = new QHBoxLayout(orientation);
     const char* const orientations[] = {"Portrait", "Landscape"};
+    const char* const pictures[] = {":/resources/orientation-portrait.png",
+                                    ":/resources/orientation-landscape.png"};
     for (int i = 0; i < 2; ++i) {
+        auto* picture = new QLabel(orientation);
+        picture->setPixmap(QPixmap(QString::fromLatin1(pictures[i])));
         auto* option = new QRadioButton(QString::fromLatin1(orientations[i]), orientation);
         option->setObjectName(QStringLiteral("porientation"));
         option->setProperty("index", i);
-        option->move(px(i == 0 ? 960 : 2700), px(480) - 2);
-        option->adjustSize();
+        orientationRow->addWidget(picture);
+        orientationRow->addWidget(option);
+        orientationRow->addSpacing(px(240));
         porientation.append(option);
     }
+    orientationRow->addStretch(1);
 
     auto* margins = new QGroupBox(QStringLiteral("Page Margins (inch)"), this);
-    margins->setGeometry(twipsRect(180, 1200, 4035, 975));
-    struct Box {
-        const char* label;
-        int labelLeft, labelTop, left, top;
-    };
-    const Box boxes[] = {{"Left:", 360, 300, 960, 240},
-                         {"Right:", 360, 540, 960, 540},
-                         {"Top:", 2100, 300, 2700, 240},
-                         {"Bottom:", 2100, 540, 2700, 540}};
+    auto* marginGrid = new QGridLayout(margins);
+    const char* const labels[] = {"Left:", "Right:", "Top:", "Bottom:"};
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(boxes[i].label), margins);
+        auto* label = new QLabel(QString::fromLatin1(labels[i]), margins);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // Right-aligned against its box; wide enough for the platform's font.
-        const QRect place = twipsRect(boxes[i].labelLeft, boxes[i].labelTop, 555, 255);
-        const int right = px(boxes[i].left) - 4;
-        const int width = std::max(place.width(), label->sizeHint().width());
-        label->setGeometry(right - width, px(boxes[i].top), width, px(255));
+        label->setMinimumWidth(px(555));
         auto* box = new QLineEdit(margins);
         box->setObjectName(QStringLiteral("pagemargin"));
         box->setProperty("index", i);
         box->setInputMask(QStringLiteral("9.99"));
-        box->setGeometry(twipsRect(boxes[i].left, boxes[i].top, 495, 255).adjusted(0, 0, 6, 4));
+        // Room for the four characters and the cursor.
+        box->setFixedWidth(
+            std::max(px(495) + 6, box->fontMetrics().horizontalAdvance(QStringLiteral("0.00")) + 16));
         label->setBuddy(box);
+        // Left and Right in the first column, Top and Bottom in the second.
+        marginGrid->addWidget(label, i % 2, i < 2 ? 0 : 2);
+        marginGrid->addWidget(box, i % 2, i < 2 ? 1 : 3);
         pagemargin.append(box);
     }
+    marginGrid->setColumnMinimumWidth(2, px(1000));
+    marginGrid->setColumnStretch(4, 1);
 
     auto* zoom = new QGroupBox(QStringLiteral("Preview Zoom"), this);
-    zoom->setGeometry(twipsRect(135, 2295, 4095, 855));
-    auto* zoomLabel = new QLabel(QStringLiteral("Zoom:"), zoom);
-    zoomLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    zoomLabel->setGeometry(twipsRect(240, 420, 735, 255));
-    Combo1 = new QComboBox(zoom);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(false);
-    Combo1->setGeometry(twipsRect(1080, 360, 2115, 315));
-    zoomLabel->setBuddy(Combo1);
+    Combo1 = labelledList(zoom, QStringLiteral("Zoom:"), "Combo1");
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(twipsRect(990, 3330, 1095, 375));
+    ok->setMinimumWidth(px(1095));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmPagesetup::cmdOK_Click);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setGeometry(twipsRect(2295, 3330, 1095, 375));
+    cancel->setMinimumWidth(px(1095));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(px(180), px(120), px(180), px(120));
+    window->addWidget(paper);
+    window->addWidget(orientation);
+    window->addWidget(margins);
+    window->addWidget(zoom);
+    window->addLayout(buttons);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(px(4455));
 
     // Opening: what is in force now.
     const int twips[] = {m_settings.marginLeft, m_settings.marginRight, m_settings.marginTop,
@@ -113,6 +140,9 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
     for (int i = 0; i < 4; ++i)
         pagemargin[i]->setText(fixedText(static_cast<double>(twips[i]) / kTwipsPerInch, 2));
     porientation[m_settings.orientation == PageOrientation::Landscape ? 1 : 0]->setChecked(true);
+    for (PaperSize size : kAllPaperSizes)
+        paperSize->addItem(paperName(size), QVariant::fromValue(static_cast<int>(size)));
+    paperSize->setCurrentIndex(paperSize->findData(static_cast<int>(area.paperSize())));
     for (int i = 0; i < kZoomChoiceCount; ++i)
         Combo1->addItem(zoomEntry(i));
     Combo1->setCurrentIndex(isZoomIndex(previewZoomIndex) ? previewZoomIndex : kPageHeightZoomIndex);
@@ -130,7 +160,7 @@ void frmPagesetup::cmdOK_Click() {
             pagemargin[i]->setFocus(Qt::OtherFocusReason);
             return;
         }
-        twips[i] = static_cast<int>(std::lround(inches * kTwipsPerInch));
+        twips[i] = inchesToTwips(inches);
     }
     SheetPrintSettings tried = m_settings;
     tried.marginTop = twips[2];
@@ -138,6 +168,7 @@ void frmPagesetup::cmdOK_Click() {
     tried.marginLeft = twips[0];
     tried.marginRight = twips[1];
     tried.orientation = porientation[0]->isChecked() ? PageOrientation::Portrait : PageOrientation::Landscape;
+    tried.paper = static_cast<PaperSize>(paperSize->currentData().toInt());
     const QString problem = m_area.layoutFor(tried).roomProblem();
     if (!problem.isEmpty()) {
         m_prompter.message(problem + QStringLiteral("\r\nThe page setup was not changed."));
@@ -151,6 +182,7 @@ void frmPagesetup::cmdOK_Click() {
     m_settings.marginLeft = tried.marginLeft;
     m_settings.marginRight = tried.marginRight;
     m_settings.orientation = tried.orientation;
+    m_settings.paper = tried.paper;
     previewZoomIndex = zoom;
     m_area.relayout();
     accept();

@@ -1,6 +1,6 @@
 #pragma once
-// Page setup of the worksheet being previewed: its orientation and four margins,
-// and the zoom of the print preview (one choice for every sheet).
+// Page setup of the worksheet being previewed: its paper size, orientation and four
+// margins, and the zoom of the print preview (one choice for every sheet).
 
 #include "core/printing/sheet_print_settings.h"
 
@@ -29,6 +29,7 @@ public:
     QList<QRadioButton*> porientation; // Portrait, Landscape
     QList<QLineEdit*> pagemargin;      // left, right, top, bottom, in inches
     QComboBox* Combo1 = nullptr;
+    QComboBox* paperSize = nullptr; // Letter, Legal, A4, A5
 
 private:
     void cmdOK_Click();

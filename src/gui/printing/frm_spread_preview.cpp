@@ -134,8 +134,7 @@ frmSpreadPreview::frmSpreadPreview(SheetPrintJob& job, QWidget* parent) : QDialo
 frmSpreadPreview::~frmSpreadPreview() = default;
 
 void frmSpreadPreview::BindPreviewToGrid() {
-    fpSpreadPreview1 = new SheetPreviewArea(m_job.sheet, m_job.settings,
-                                            m_job.printer.pageLayout().pageSize(), m_job.fontFace, this);
+    fpSpreadPreview1 = new SheetPreviewArea(m_job.sheet, m_job.settings, m_job.fontFace, this);
     connect(fpSpreadPreview1, &SheetPreviewArea::currentPageChanged, this, [this] {
         UpdatePageCount();
         updateArrows();
@@ -173,8 +172,17 @@ void frmSpreadPreview::SetupToolbar() {
         cell->setToolTip(cell->text());
         cell->setForeground(Qt::black);
         cell->setData(kEnabledRole, true);
+        // Wider and higher than the design where a large font needs it.
+        fitSlot(button.slot);
     }
     placeChildren();
+}
+
+void frmSpreadPreview::fitSlot(int slot) {
+    const int column = slot - 1;
+    m_toolbar->setColumnWidth(column,
+                              std::max(m_toolbar->columnWidth(column), m_toolbar->slotContentWidth(slot)));
+    m_toolbar->setRowHeight(0, std::max(m_toolbar->rowHeight(0), m_toolbar->contentHeight()));
 }
 
 void frmSpreadPreview::DisableButton(int Col, const QString& bitmapdirection) {
@@ -207,6 +215,7 @@ void frmSpreadPreview::UpdatePageCount() {
                       .arg(fpSpreadPreview1->currentPage())
                       .arg(fpSpreadPreview1->pageCount()));
     cell->setToolTip(cell->text());
+    fitSlot(PageCountSlot);
 }
 
 // The arrows follow the page on view whichever way it changed: Previous while a page
@@ -289,7 +298,7 @@ void frmSpreadPreview::runPageSetup() {
 void frmSpreadPreview::placeChildren() {
     if (!m_toolbar || !fpSpreadPreview1)
         return;
-    const int stripHeight = std::min(kStripHeight, height());
+    const int stripHeight = std::min(m_toolbar->rowHeight(0), height());
     m_toolbar->setGeometry(0, 0, width(), stripHeight);
     fpSpreadPreview1->setGeometry(0, stripHeight, width(), std::max(0, height() - stripHeight));
 }

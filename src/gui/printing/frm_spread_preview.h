@@ -26,6 +26,9 @@ public:
     QString slotText(int slot) const;
     // Where slot `slot` is on screen, for clicks.
     QRect slotRect(int slot) const;
+    // The width slot `slot` needs for its picture and text, and the height the strip needs.
+    int slotContentWidth(int slot) const { return sizeHintForColumn(slot - 1); }
+    int contentHeight() const { return sizeHintForRow(0); }
 
 Q_SIGNALS:
     void slotClicked(int slot);
@@ -69,6 +72,8 @@ private:
     void SetupToolbar();
     void BindPreviewToGrid();
     void placeChildren();
+    // Widens the slot and heightens the strip where the slot's content needs it.
+    void fitSlot(int slot);
     void updateArrows();
     void toolbarClick(int slot);
     void cmdNext_Click();

@@ -5,12 +5,16 @@
 #include "core/ui/prompter.h"
 #include "gui/printing/frm_spread_preview.h"
 #include "gui/printing/sheet_preview_area.h"
+#include "gui/printing/system_paper.h"
+#include "render/page_size.h"
 #include "render/sheet_print/sheet_print_layout.h"
 #include "render/ui_font.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <limits>
@@ -49,17 +54,18 @@ PrintDlg::PrintDlg(frmSpreadPreview& preview) : QDialog(&preview), m_preview(pre
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(render::defaultUiFont());
-    setFixedSize(px(6495), px(2355));
 
+    // The controls stand where the design puts them, in rows and columns that grow
+    // with the font, so that no caption is cut or runs into the next control at
+    // any screen resolution.
     auto* range = new QGroupBox(QStringLiteral("Page Range"), this);
-    range->setGeometry(twipsRect(60, 180, 2715, 1515));
+    range->setMinimumWidth(px(2715));
+    auto* rangeGrid = new QGridLayout(range);
     const char* const ranges[] = {"All", "Selected Cells", "Current Page", "Pages"};
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(QString::fromLatin1(ranges[i]), range);
         option->setObjectName(QStringLiteral("Option1"));
         option->setProperty("index", i);
-        option->move(px(240), px(300 + 240 * i) - 4);
-        option->adjustSize();
         connect(option, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
         Option1.append(option);
     }
@@ -69,54 +75,75 @@ PrintDlg::PrintDlg(frmSpreadPreview& preview) : QDialog(&preview), m_preview(pre
         box->setObjectName(QStringLiteral("Text1"));
         box->setProperty("index", i);
         box->setAlignment(Qt::AlignRight);
-        box->setGeometry(twipsRect(i == 0 ? 1080 : 1740, 1020, 315, 285));
+        // Room for five digits, the most a page number has.
+        box->setFixedWidth(
+            std::max(px(315), box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12));
         box->setEnabled(false);
         box->installEventFilter(this);
         Text1.append(box);
     }
     auto* to = new QLabel(QStringLiteral("to"), range);
-    to->move(px(1500), px(1080) - 2);
     auto* setup = new QPushButton(QStringLiteral("Setup"), range);
     setup->setObjectName(QStringLiteral("cmdSetup"));
-    setup->setGeometry(twipsRect(1740, 180, 915, 315));
+    setup->setMinimumWidth(px(915));
     setup->setAutoDefault(false);
     connect(setup, &QPushButton::clicked, this, &PrintDlg::cmdSetup_Click);
+    rangeGrid->addWidget(Option1[0], 0, 0);
+    rangeGrid->addWidget(setup, 0, 1, 1, 3, Qt::AlignRight);
+    rangeGrid->addWidget(Option1[1], 1, 0, 1, 4);
+    rangeGrid->addWidget(Option1[2], 2, 0, 1, 4);
+    rangeGrid->addWidget(Option1[3], 3, 0);
+    rangeGrid->addWidget(Text1[0], 3, 1);
+    rangeGrid->addWidget(to, 3, 2);
+    rangeGrid->addWidget(Text1[1], 3, 3);
+    rangeGrid->setColumnStretch(0, 1);
 
     auto* options = new QGroupBox(QStringLiteral("Print Options"), this);
-    options->setGeometry(twipsRect(2820, 180, 3615, 1515));
-    struct Box {
-        const char* caption;
-        int left, top;
-    };
-    const Box boxes[] = {{"Column Headers", 240, 300},   {"Row Headers", 240, 600},
-                         {"Grid Lines", 240, 900},       {"Border", 1920, 300},
-                         {"Data Cells Only", 1920, 600}, {"Color", 1920, 900},
-                         {"Shadows", 1920, 1200}};
+    options->setMinimumWidth(px(3615));
+    auto* optionGrid = new QGridLayout(options);
+    optionGrid->setHorizontalSpacing(px(240));
+    const char* const boxes[] = {"Column Headers",  "Row Headers", "Grid Lines", "Border",
+                                 "Data Cells Only", "Color",       "Shadows"};
     for (int i = 0; i < 7; ++i) {
-        auto* check = new QCheckBox(QString::fromLatin1(boxes[i].caption), options);
+        auto* check = new QCheckBox(QString::fromLatin1(boxes[i]), options);
         check->setObjectName(QStringLiteral("Check1"));
         check->setProperty("index", i);
         check->setChecked(true);
-        check->move(px(boxes[i].left), px(boxes[i].top) - 4);
-        check->adjustSize();
+        // Three in the first column, four in the second.
+        optionGrid->addWidget(check, i < 3 ? i : i - 3, i < 3 ? 0 : 1);
         Check1.append(check);
     }
+    optionGrid->setColumnStretch(1, 1);
 
     auto* print = new QPushButton(QStringLiteral("Print"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
-    print->setGeometry(twipsRect(1590, 1860, 1095, 375));
+    print->setMinimumWidth(px(1095));
     print->setDefault(true);
     connect(print, &QPushButton::clicked, this, &PrintDlg::cmdPrint_Click);
     auto* printerSetup = new QPushButton(QStringLiteral("Printer Setup"), this);
     printerSetup->setObjectName(QStringLiteral("cmdPrinterSetup"));
-    printerSetup->setGeometry(twipsRect(3135, 1860, 1455, 375));
+    printerSetup->setMinimumWidth(px(1455));
     printerSetup->setAutoDefault(false);
     connect(printerSetup, &QPushButton::clicked, this, &PrintDlg::cmdPrinterSetup_Click);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setGeometry(twipsRect(5040, 1860, 1095, 375));
+    cancel->setMinimumWidth(px(1095));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(range);
+    frames->addWidget(options, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(print);
+    buttons->addWidget(printerSetup);
+    buttons->addWidget(cancel);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(px(60), px(120), px(60), px(120));
+    window->addLayout(frames);
+    window->addLayout(buttons);
+    window->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void PrintDlg::Option1_Click(int index) {
@@ -175,32 +202,15 @@ bool PrintDlg::PrintSpread() {
         settings.rangeKind = PrintRangeKind::All;
     }
 
-    const QPageSize paper = job.printer.pageLayout().pageSize();
-    const render::SheetPrintLayout layout(job.sheet, settings, paper, job.fontFace,
-                                          settings.rangeKind == PrintRangeKind::SelectedCells);
+    // One layout for the print, wherever its pages go.
+    const render::SheetPrintLayout layout = printLayout(job);
     QString why;
     const QList<int> pages = render::pagesToPrint(layout, settings, &why);
     if (pages.isEmpty()) {
         job.prompter.message(why);
         return false;
     }
-    if (!printerAvailable(job.printer)) {
-        if (!job.prompter.confirm(
-                QStringLiteral("No printer is installed, so the sheet cannot be printed.\r\n"
-                               "Save the pages as a PDF file instead?")))
-            return false;
-        return exportSheetPdf(job, pages, this);
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    job.printer.setFullPage(true);
-    QString error;
-    const bool printed = render::printSheetPages(layout, pages, job.printer, &error);
-    QApplication::restoreOverrideCursor();
-    if (!printed) {
-        job.prompter.message(error);
-        return false;
-    }
-    return true;
+    return printPages(job, layout, pages, this);
 }
 
 void PrintDlg::cmdPrint_Click() {
@@ -214,6 +224,11 @@ void PrintDlg::cmdSetup_Click() {
 
 void PrintDlg::cmdPrinterSetup_Click() {
     SheetPrintJob& job = m_preview.job();
+    // The dialog opens on the paper and orientation the sheet prints on.
+    job.printer.setPageSize(render::pageSizeOf(sheetPaper(job.settings)));
+    job.printer.setPageOrientation(job.settings.orientation == PageOrientation::Landscape
+                                       ? QPageLayout::Landscape
+                                       : QPageLayout::Portrait);
     bool chosen = false;
     if (job.choosePrinter) {
         chosen = job.choosePrinter(job.printer, this);
@@ -221,9 +236,12 @@ void PrintDlg::cmdPrinterSetup_Click() {
         QPrintDialog dialog(&job.printer, this);
         chosen = dialog.exec() == QDialog::Accepted;
     }
-    // The preview shows the pages on the paper of the printer they will go to.
-    if (chosen) {
-        m_preview.previewArea()->setPaper(job.printer.pageLayout().pageSize());
+    // A paper chosen there becomes the sheet's, as if chosen in the page setup; the
+    // preview shows the pages on it.
+    PaperSize paper{};
+    if (chosen && render::paperOfPageSize(job.printer.pageLayout().pageSize(), &paper)) {
+        job.settings.paper = paper;
+        m_preview.previewArea()->relayout();
         m_preview.UpdatePageCount();
     }
 }

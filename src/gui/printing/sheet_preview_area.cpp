@@ -1,6 +1,8 @@
 #include "gui/printing/sheet_preview_area.h"
 
 #include "core/model/twips.h"
+#include "gui/printing/system_paper.h"
+#include "render/page_size.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,8 +23,9 @@ const QColor kDesk(128, 128, 128);   // behind the pages
 } // namespace
 
 SheetPreviewArea::SheetPreviewArea(const Worksheet& sheet, const SheetPrintSettings& settings,
-                                   const QPageSize& paper, const QString& fontFace, QWidget* parent)
-    : QAbstractScrollArea(parent), m_sheet(sheet), m_settings(settings), m_paper(paper),
+                                   const QString& fontFace, QWidget* parent)
+    : QAbstractScrollArea(parent), m_sheet(sheet), m_settings(settings),
+      m_systemPaper(settings.paper ? *settings.paper : systemPaper()),
       m_fontFace(fontFace) {
     setObjectName(QStringLiteral("fpSpreadPreview1"));
     setFocusPolicy(Qt::StrongFocus);
@@ -32,8 +35,13 @@ SheetPreviewArea::SheetPreviewArea(const Worksheet& sheet, const SheetPrintSetti
     m_layout.emplace(layoutFor(m_settings));
 }
 
+QPageSize SheetPreviewArea::paper() const {
+    return render::pageSizeOf(paperSize());
+}
+
 render::SheetPrintLayout SheetPreviewArea::layoutFor(const SheetPrintSettings& settings) const {
-    return render::SheetPrintLayout(m_sheet, settings, m_paper, m_fontFace);
+    return render::SheetPrintLayout(m_sheet, settings,
+                                    render::pageSizeOf(settings.paper.value_or(m_systemPaper)), m_fontFace);
 }
 
 void SheetPreviewArea::relayout() {
@@ -44,11 +52,6 @@ void SheetPreviewArea::relayout() {
     changed();
     if (moved)
         Q_EMIT currentPageChanged(m_currentPage);
-}
-
-void SheetPreviewArea::setPaper(const QPageSize& paper) {
-    m_paper = paper;
-    relayout();
 }
 
 void SheetPreviewArea::setCurrentPage(int page) {

@@ -18,15 +18,17 @@ namespace velorim::gui {
 class SheetPreviewArea : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    // The sheet and its settings outlive the area; the area reads them at every relayout.
-    SheetPreviewArea(const Worksheet& sheet, const SheetPrintSettings& settings, const QPageSize& paper,
-                     const QString& fontFace, QWidget* parent = nullptr);
+    // The sheet and its settings outlive the area; the area reads them at every
+    // relayout. The pages are laid out on the sheet's paper, or the system's when its
+    // page setup chose none.
+    SheetPreviewArea(const Worksheet& sheet, const SheetPrintSettings& settings, const QString& fontFace,
+                     QWidget* parent = nullptr);
 
     const Worksheet& sheet() const { return m_sheet; }
     const SheetPrintSettings& settings() const { return m_settings; }
-    const QPageSize& paper() const { return m_paper; }
-    // Another printer or paper: the pages are laid out anew on it.
-    void setPaper(const QPageSize& paper);
+    // The paper the pages are laid out on now.
+    PaperSize paperSize() const { return m_settings.paper.value_or(m_systemPaper); }
+    QPageSize paper() const;
     const QString& fontFace() const { return m_fontFace; }
     const render::SheetPrintLayout& layout() const { return *m_layout; }
     // The layout these settings would give, to try settings before taking them.
@@ -76,7 +78,8 @@ private:
 
     const Worksheet& m_sheet;
     const SheetPrintSettings& m_settings;
-    QPageSize m_paper;
+    // The system's paper, asked for only when the sheet has none (a chosen paper stays chosen).
+    PaperSize m_systemPaper;
     QString m_fontFace;
     std::optional<render::SheetPrintLayout> m_layout;
     int m_currentPage = 1;

@@ -2,6 +2,8 @@
 
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
+#include "gui/printing/system_paper.h"
+#include "render/page_size.h"
 #include "render/sheet_print/sheet_print_layout.h"
 
 #include <QApplication>
@@ -10,31 +12,21 @@
 
 namespace velorim::gui {
 
-bool printerAvailable(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return true;
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
-}
+namespace {
 
-bool exportSheetPdf(SheetPrintJob& job, const QList<int>& pages, QWidget*) {
-    const FileDialogResult chosen =
-        job.dialogs.showSave({job.startFolder ? job.startFolder() : QString(),
-                              QStringLiteral("PDF File (*.pdf)|*.pdf"), QStringLiteral("pdf")});
+// Asks for the PDF file and writes the pages of `layout` into it.
+bool savePagesAsPdf(SheetPrintJob& job, const render::SheetPrintLayout& layout, const QList<int>& pages) {
+    const FileDialogResult chosen = job.dialogs.showSave({job.startFolder ? job.startFolder() : QString(),
+                                                          QStringLiteral("PDF File (*.pdf)|*.pdf"),
+                                                          QStringLiteral("pdf"), job.pdfFileName});
     if (chosen.path.isEmpty()) {
         if (job.rememberFolder && !chosen.currentFolder.isEmpty())
             job.rememberFolder(chosen);
         return false;
     }
-    const QPageSize paper = job.printer.pageLayout().pageSize();
-    const render::SheetPrintLayout layout(job.sheet, job.settings, paper, job.fontFace);
-    QList<int> printed = pages;
-    if (printed.isEmpty()) {
-        for (int page = 1; page <= layout.pageCount(); ++page)
-            printed.append(page);
-    }
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = render::writeSheetPdf(layout, printed, chosen.path, &error);
+    const bool written = render::writeSheetPdf(layout, pages, chosen.path, &error);
     QApplication::restoreOverrideCursor();
     if (!written) {
         job.prompter.message(error);
@@ -43,6 +35,60 @@ bool exportSheetPdf(SheetPrintJob& job, const QList<int>& pages, QWidget*) {
     if (job.rememberFolder)
         job.rememberFolder(chosen);
     return true;
+}
+
+} // namespace
+
+PrintDestination printDestination(const QPrinter& printer) {
+    // Qt's printers print to PDF when the user chose "Print to File", and when no
+    // printer is installed at all; only the first names a file.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return printer.outputFileName().isEmpty() ? PrintDestination::NoPrinter : PrintDestination::File;
+    return QPrinterInfo::availablePrinterNames().isEmpty() ? PrintDestination::NoPrinter
+                                                           : PrintDestination::Printer;
+}
+
+render::SheetPrintLayout printLayout(const SheetPrintJob& job) {
+    return render::SheetPrintLayout(job.sheet, job.settings, render::pageSizeOf(sheetPaper(job.settings)),
+                                    job.fontFace, job.settings.rangeKind == PrintRangeKind::SelectedCells);
+}
+
+bool printPages(SheetPrintJob& job, const render::SheetPrintLayout& layout, const QList<int>& pages,
+                QWidget*) {
+    switch (job.destination ? job.destination(job.printer) : printDestination(job.printer)) {
+    case PrintDestination::File:
+        return savePagesAsPdf(job, layout, pages);
+    case PrintDestination::NoPrinter:
+        if (!job.prompter.confirm(
+                QStringLiteral("No printer is installed, so the sheet cannot be printed.\r\n"
+                               "Save the pages as a PDF file instead?")))
+            return false;
+        return savePagesAsPdf(job, layout, pages);
+    case PrintDestination::Printer:
+        break;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    job.printer.setFullPage(true);
+    job.printer.setDocName(layout.title());
+    QString error;
+    const bool printed = render::printSheetPages(layout, pages, job.printer, &error);
+    QApplication::restoreOverrideCursor();
+    if (!printed) {
+        job.prompter.message(error);
+        return false;
+    }
+    return true;
+}
+
+bool exportSheetPdf(SheetPrintJob& job, const QList<int>& pages, QWidget*) {
+    const render::SheetPrintLayout layout(job.sheet, job.settings,
+                                          render::pageSizeOf(sheetPaper(job.settings)), job.fontFace);
+    QList<int> printed = pages;
+    if (printed.isEmpty()) {
+        for (int page = 1; page <= layout.pageCount(); ++page)
+            printed.append(page);
+    }
+    return savePagesAsPdf(job, layout, printed);
 }
 
 } // namespace velorim::gui

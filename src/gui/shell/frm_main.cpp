@@ -8,6 +8,7 @@
 #include "gui/plot/frm_plot.h"
 #include "gui/printing/frm_spread_preview.h"
 #include "gui/printing/sheet_print_job.h"
+#include "gui/printing/system_paper.h"
 #include "gui/sheet/sheet_document.h"
 #include "gui/sheet/worksheet_grid.h"
 #include "gui/sheet/worksheet_page.h"
@@ -404,6 +405,8 @@ void frmMain::plotRequested() {
     PlotPrinting printing{&m_dialogs, [this] { return m_commands.rememberedFolder(); },
                           [this](const FileDialogResult& chosen) { m_commands.rememberFolder(chosen); },
                           plotPrinter ? plotPrinter : &defaultSystemPrinter};
+    printing.paper = sheetPaper(printSettings(kind));
+    printing.pdfFileName = proposedPdfName(m_commands.filePath(kind), tabCaption(kind));
     frmPlot plot(sheet(kind), kind, pageTitle, m_prompter, std::move(printing), this);
     plot.exec();
 }
@@ -459,7 +462,8 @@ SheetPrintJob frmMain::printJob(SheetKind kind) {
                          m_dialogs,
                          [this] { return m_commands.rememberedFolder(); },
                          [this](const FileDialogResult& chosen) { m_commands.rememberFolder(chosen); },
-                         {}};
+                         {},
+                         proposedPdfName(m_commands.filePath(kind), tabCaption(kind))};
 }
 
 bool frmMain::readyToPrint() {

@@ -37,6 +37,8 @@ FileDialogResult QtFileDialogs::show(const FileDialogRequest& request, bool save
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(request.defaultExtension);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

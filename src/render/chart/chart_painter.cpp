@@ -55,12 +55,18 @@ void DrawChartFrame(ChartSurface& surface, const Worksheet& sheet) {
 namespace {
 
 // A value text starts just right of its point, unless that would run it off the
-// chart's right edge; then it ends at the edge.
-void valueText(ChartSurface& surface, QPointF point, float value) {
+// chart's right edge; then it ends at the edge. Where it would cover a value written
+// before (series meeting at a point), it moves up or down until it is clear, between
+// the legend and the club labels.
+void writeValue(ChartSurface& surface, QPointF point, float value) {
     const QString text = chartValueText(value);
     const double rightEdge = kChartLeft + kChartWidth;
     const double x = std::min(point.x() + kValueTextDx, rightEdge - surface.textWidth(text));
-    surface.text({x, point.y() + kValueTextDy}, text);
+    const QRectF wanted(QPointF(x, point.y() + kValueTextDy),
+                        QSizeF(surface.textWidth(text), surface.textHeight()));
+    const double belowLegend = kLegendTextY + surface.textHeight();
+    const QRectF room(kChartLeft, belowLegend, kChartWidth, kClubLabelY - belowLegend);
+    surface.valueText(valueTextPlace(wanted, surface.valueTextRects(), room), text);
 }
 
 } // namespace
@@ -74,14 +80,14 @@ void PlotSeries(ChartSurface& surface, const QList<float>& values, const QColor&
         const QPointF point = layout.points[i];
         if (layout.flat) {
             surface.filledCircle(point, kFlatMarkerRadius);
-            valueText(surface, point, values[i]);
+            writeValue(surface, point, values[i]);
             continue;
         }
         if (drawLine && i > 0)
             surface.line(layout.points[i - 1], point);
         surface.filledCircle(point, kMarkerRadius);
         if (printValue)
-            valueText(surface, point, values[i]);
+            writeValue(surface, point, values[i]);
     }
 }
 

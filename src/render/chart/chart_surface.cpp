@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velorim::render {
@@ -16,7 +17,49 @@ ChartColors screenChartColors() {
 }
 
 ChartColors printBufferColors() {
-    return {QGuiApplication::palette().color(QPalette::Base), QColor(0, 0, 0), QColor(0, 0, 0)};
+    return {QGuiApplication::palette().color(QPalette::Base), QColor(0, 0, 0), QColor(0, 0, 0), true};
+}
+
+namespace {
+
+double relativeLuminance(const QColor& color) {
+    auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor paperInk(const QColor& color, const QColor& paper) {
+    // Only a darker shade helps on paper lighter than the colour.
+    if (contrastRatio(color, paper) >= kPaperInkContrast ||
+        relativeLuminance(paper) <= relativeLuminance(color))
+        return color;
+    // Darker shades of one hue: the same hue and saturation, a lower value; the
+    // highest whole value (of 255) that has the contrast.
+    const int hue = color.hsvHue();
+    const int saturation = color.hsvSaturation();
+    auto shade = [&](int value) {
+        const QColor hsv = QColor::fromHsv(hue, saturation, value).toRgb();
+        return QColor(hsv.red(), hsv.green(), hsv.blue(), color.alpha());
+    };
+    int low = 0; // black: the most contrast there is
+    int high = color.value();
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        if (contrastRatio(shade(mid), paper) >= kPaperInkContrast)
+            low = mid;
+        else
+            high = mid;
+    }
+    return shade(low);
 }
 
 namespace {
@@ -40,6 +83,7 @@ ChartSurface::ChartSurface(QSize pixels, ChartColors colors)
 void ChartSurface::clear() {
     m_image.fill(m_colors.background);
     m_steps.clear();
+    m_valueTextRects.clear();
 }
 
 void ChartSurface::setScale(double left, double top, double width, double height) {
@@ -54,6 +98,14 @@ QPointF ChartSurface::toPixel(QPointF user) const {
             (user.y() - m_top) * m_image.height() / m_height};
 }
 
+void ChartSurface::setPenColor(const QColor& color) {
+    m_pen = m_colors.paper ? paperInk(color, m_colors.background) : color;
+}
+
+void ChartSurface::setFillColor(const QColor& color) {
+    m_fill = m_colors.paper ? paperInk(color, m_colors.background) : color;
+}
+
 void ChartSurface::line(QPointF from, QPointF to) {
     draw({ChartStep::Kind::Line, m_pen, m_fill, from, to, 0, QString(), {}, {}, 0});
 }
@@ -66,8 +118,21 @@ void ChartSurface::text(QPointF topLeft, const QString& text) {
     draw({ChartStep::Kind::Text, m_pen, m_fill, topLeft, {}, 0, text, {}, {}, 0});
 }
 
+void ChartSurface::valueText(QPointF topLeft, const QString& text) {
+    ChartStep step{ChartStep::Kind::Text, m_pen, m_fill, topLeft, {}, 0, text, {}, {}, 0};
+    step.valueText = true;
+    const qsizetype before = m_steps.size();
+    draw(step);
+    if (m_steps.size() > before)
+        m_valueTextRects.append(QRectF(topLeft, QSizeF(textWidth(text), textHeight())).normalized());
+}
+
 double ChartSurface::textWidth(const QString& text) const {
     return QFontMetricsF(m_font).horizontalAdvance(text) * std::abs(m_width) / m_image.width();
+}
+
+double ChartSurface::textHeight() const {
+    return QFontMetricsF(m_font).height() * m_height / m_image.height();
 }
 
 void ChartSurface::draw(ChartStep step) {

@@ -21,12 +21,24 @@ struct ChartColors {
     QColor background;
     QColor grid;
     QColor clubLabel;
+    // A surface that is printed: a colour too faint on its background is drawn darker.
+    bool paper = false;
 };
 
 // Light lines on a dark background: the chart on screen.
 ChartColors screenChartColors();
 // Black lines on the window-background colour: the copy that is printed.
 ChartColors printBufferColors();
+
+// The least contrast a colour keeps against the paper it is printed on, as WCAG 2
+// measures contrast (1:1 for a colour on itself, 21:1 for black on white).
+inline constexpr double kPaperInkContrast = 3.0;
+// The ratio of the two colours' relative luminances, lighter over darker, each plus 0.05.
+double contrastRatio(const QColor& a, const QColor& b);
+// `color` as it prints on `paper`: unchanged when it has kPaperInkContrast against
+// it, else the lightest darker shade of the same hue that has (yellow becomes olive,
+// cyan teal; red and magenta keep their colour on white).
+QColor paperInk(const QColor& color, const QColor& paper);
 
 // The screen resolution the chart is laid out for, in dots per inch.
 inline constexpr double kChartDpi = 96.0;
@@ -45,6 +57,7 @@ struct ChartStep {
     QPointF pixelFrom;
     QPointF pixelTo;
     double pixelRadius = 0;
+    bool valueText = false; // a series' value, kept clear of the values written before
 };
 
 class ChartSurface {
@@ -61,8 +74,9 @@ public:
     // The user coordinate system: the inside runs from `left` to left + width
     // and from `top` to top + height.
     void setScale(double left, double top, double width, double height);
-    void setPenColor(const QColor& color) { m_pen = color; }
-    void setFillColor(const QColor& color) { m_fill = color; }
+    // On a paper surface the colours are taken as they print (paperInk).
+    void setPenColor(const QColor& color);
+    void setFillColor(const QColor& color);
 
     void line(QPointF from, QPointF to);
     // A circle outlined in the pen colour and filled with the fill colour; the
@@ -70,8 +84,14 @@ public:
     void filledCircle(QPointF centre, double radius);
     // Text in the pen colour with its top-left corner at `topLeft`.
     void text(QPointF topLeft, const QString& text);
-    // The width `text` takes, in horizontal units.
+    // A series' value: text as above, remembered as a value.
+    void valueText(QPointF topLeft, const QString& text);
+    // The width `text` takes, in horizontal units, and the height of a line of text,
+    // in vertical units (negative when y grows upwards).
     double textWidth(const QString& text) const;
+    double textHeight() const;
+    // Where the values written since the last clear lie, in user coordinates.
+    const QList<QRectF>& valueTextRects() const { return m_valueTextRects; }
 
     // The pixel that a point of user coordinates falls on.
     QPointF toPixel(QPointF user) const;
@@ -90,6 +110,7 @@ private:
     ChartColors m_colors;
     QImage m_image;
     QList<ChartStep> m_steps;
+    QList<QRectF> m_valueTextRects;
     QFont m_font;
     QColor m_pen;
     QColor m_fill;

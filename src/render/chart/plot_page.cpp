@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <QIODevice>
-#include <QLocale>
 #include <QMarginsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -67,11 +66,6 @@ QPageLayout plotPdfPageLayout(const QPageSize& paper) {
                        QMarginsF(kPdfMargin, kPdfMargin, kPdfMargin, kPdfMargin), QPageLayout::Inch);
 }
 
-QPageSize defaultPaper() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                              : QPageSize(QPageSize::A4);
-}
-
 bool writePlotPdf(QIODevice* device, const QPageLayout& layout, const QString& title,
                   const ChartSurface& chart, QString* error) {
     if (device->isOpen() ? !device->isWritable() : !device->open(QIODevice::WriteOnly)) {
@@ -79,7 +73,7 @@ bool writePlotPdf(QIODevice* device, const QPageLayout& layout, const QString& t
         return false;
     }
     QPdfWriter writer(device);
-    writer.setCreator(QStringLiteral("Velorim"));
+    writer.setCreator(QStringLiteral("Velorim System"));
     writer.setTitle(title);
     writer.setResolution(600);
     if (!writer.setPageLayout(layout)) {

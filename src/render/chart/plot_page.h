@@ -37,8 +37,6 @@ void DrawPlotPage(QPainter& painter, double unitsPerInch, const QString& title, 
 
 // A landscape page of the given paper with margins a printer would leave.
 QPageLayout plotPdfPageLayout(const QPageSize& paper);
-// The paper of the user's locale: Letter where inches rule, A4 elsewhere.
-QPageSize defaultPaper();
 
 // Writes the page as a one-page PDF into `device`. False, with the reason in
 // `error`, when the page could not be painted.

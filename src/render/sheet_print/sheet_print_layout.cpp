@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,79 @@ double lineHeight(const HeaderLine& line, const QFont& fallback) {
     for (const HeaderRun& run : line.runs)
         height = std::max(height, QFontMetricsF(runFont(run, fallback)).lineSpacing());
     return height;
+}
+
+double textWidth(const HeaderLine& line, const QFont& fallback) {
+    double width = 0;
+    for (const HeaderRun& run : line.runs)
+        width += QFontMetricsF(runFont(run, fallback)).horizontalAdvance(run.text);
+    return width;
+}
+
+// The characters from..to of a header line, in the runs' fonts.
+HeaderLine headerSlice(const HeaderLine& line, qsizetype from, qsizetype to) {
+    HeaderLine part;
+    part.centred = line.centred;
+    qsizetype start = 0;
+    for (const HeaderRun& run : line.runs) {
+        const qsizetype end = start + run.text.size();
+        const qsizetype a = std::max(from, start);
+        const qsizetype b = std::min(to, end);
+        if (a < b) {
+            HeaderRun piece = run;
+            piece.text = run.text.mid(a - start, b - a);
+            part.runs.append(piece);
+        }
+        start = end;
+    }
+    return part;
+}
+
+// A header line as printed within `width`: cut where the rules of Unicode allow a
+// line to end (after a blank, a hyphen, ...), as many words on each line as fit. A
+// word wider than the whole line is cut between two characters. The blanks at a
+// cut do not print.
+QList<HeaderLine> wrapHeaderLine(const HeaderLine& line, double width, const QFont& fallback) {
+    const QString text = line.plainText();
+    if (text.isEmpty() || textWidth(line, fallback) <= width)
+        return {line};
+    auto trimmedEnd = [&](qsizetype from, qsizetype to) {
+        while (to > from && text[to - 1].isSpace())
+            --to;
+        return to;
+    };
+    auto fits = [&](qsizetype from, qsizetype to) {
+        return textWidth(headerSlice(line, from, trimmedEnd(from, to)), fallback) <= width;
+    };
+    QList<qsizetype> breaks;
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = lineBreaks.toNextBoundary(); at > 0; at = lineBreaks.toNextBoundary())
+        breaks.append(at);
+    if (breaks.isEmpty() || breaks.last() != text.size())
+        breaks.append(text.size());
+
+    QList<HeaderLine> lines;
+    qsizetype start = 0;
+    qsizetype next = 0; // the first break after `start`
+    while (start < text.size()) {
+        qsizetype end = -1;
+        while (next < breaks.size() && fits(start, breaks[next]))
+            end = breaks[next++];
+        if (end < 0) {
+            // One word is wider than the line: as many of its characters as fit, one at least.
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+            characters.setPosition(start);
+            end = characters.toNextBoundary();
+            for (qsizetype at = characters.toNextBoundary(); at > 0 && at <= breaks[next] && fits(start, at);
+                 at = characters.toNextBoundary())
+                end = at;
+        }
+        while (next < breaks.size() && breaks[next] <= end)
+            ++next;
+        lines.append(headerSlice(line, start, end < text.size() ? trimmedEnd(start, end) : end));
+        start = end;
+    }
+    return lines;
 }
 
 bool rowHoldsData(const QStringList& cells) {
@@ -141,6 +215,7 @@ SheetPrintLayout::SheetPrintLayout(const Worksheet& sheet, const SheetPrintSetti
         column.caption = QString::fromLatin1(spec.header);
         column.shading = spec.shading;
         column.leftAligned = QLatin1StringView(spec.unit) == QLatin1StringView("text");
+        column.clubNo = QLatin1StringView(spec.identifier) == QLatin1StringView("ClubNo");
         m_columns.append(column);
     }
     m_cells = cells;
@@ -179,8 +254,12 @@ void SheetPrintLayout::measure() {
                                  2 * average) +
                         2 * kCellPadding)
             : 0;
+    m_headerLines.clear();
+    const double headerWidth = std::max(1.0, printableRect().width());
+    for (const HeaderLine& line : std::as_const(m_settings.headerLines))
+        m_headerLines.append(wrapHeaderLine(line, headerWidth, m_cellFont));
     m_headerHeight = 0;
-    for (const HeaderLine& line : m_settings.headerLines)
+    for (const HeaderLine& line : std::as_const(m_headerLines))
         m_headerHeight += lineHeight(line, m_cellFont);
     if (m_headerHeight > 0)
         m_headerHeight = std::ceil(m_headerHeight + kHeaderGap);
@@ -201,7 +280,11 @@ void SheetPrintLayout::paginate() {
     const QRectF room = printableRect();
     const double shadow = m_settings.printShadows ? kShadowOffset : 0;
     const double width = room.width() - m_rowHeaderWidth - shadow;
-    // Columns across: as many as fit; a column wider than the page goes alone.
+    // Columns across: as many as fit; a column wider than the page goes alone. Every
+    // page after the first across repeats the Club No. column, where it prints and
+    // leaves room, so that each row still names its club.
+    const bool clubFirst = !m_columns.isEmpty() && m_columns.first().clubNo;
+    const double clubWidth = clubFirst ? m_columns.first().width : 0;
     bool tooWide = false;
     QList<int> group;
     double used = 0;
@@ -211,6 +294,10 @@ void SheetPrintLayout::paginate() {
             m_columnGroups.append(group);
             group.clear();
             used = 0;
+            if (clubFirst && clubWidth + w <= width) {
+                group.append(0);
+                used = clubWidth;
+            }
         }
         if (w > width)
             tooWide = true;
@@ -318,12 +405,11 @@ void SheetPrintLayout::paintHeader(QPainter& painter, double top) const {
     const QRectF room = printableRect();
     painter.setPen(Qt::black);
     double y = top;
-    for (const HeaderLine& line : m_settings.headerLines) {
+    for (const HeaderLine& line : m_headerLines) {
         const double height = lineHeight(line, m_cellFont);
-        double width = 0;
-        for (const HeaderRun& run : line.runs)
-            width += QFontMetricsF(runFont(run, m_cellFont)).horizontalAdvance(run.text);
-        // A line wider than the page starts at the left margin, centred or not.
+        const double width = textWidth(line, m_cellFont);
+        // A line wider than the page (a single character that does not fit) starts at
+        // the left margin, centred or not.
         double x = line.centred ? room.left() + std::max(0.0, (room.width() - width) / 2) : room.left();
         for (const HeaderRun& run : line.runs) {
             const QFont font = runFont(run, m_cellFont);
@@ -487,6 +573,14 @@ QList<int> pagesToPrint(const SheetPrintLayout& layout, const SheetPrintSettings
                        .arg(settings.lastPage);
             return {};
         }
+        if (settings.firstPage > count) {
+            const QString pages =
+                count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+            *why = QStringLiteral("Nothing was printed: the printout has %1, so there is no page %2.")
+                       .arg(pages)
+                       .arg(settings.firstPage);
+            return {};
+        }
         span(settings.firstPage, settings.lastPage);
         break;
     }
@@ -542,17 +636,6 @@ bool writeSheetPdf(const SheetPrintLayout& layout, const QList<int>& pages, cons
         *error = written.error;
         return false;
     }
-    return true;
-}
-
-bool paperFromName(const QString& name, QPageSize* paper) {
-    const QString key = name.trimmed().toLower();
-    if (key == u"letter")
-        *paper = QPageSize(QPageSize::Letter);
-    else if (key == u"a4")
-        *paper = QPageSize(QPageSize::A4);
-    else
-        return false;
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A worksheet laid out on printed pages under its print settings: the header on the
-// first page, then the table split by rows and, when too wide, by columns, with the
-// captions and row headers repeated on every page and the page number at the foot.
+// first page, its lines cut at word boundaries to the printable width, then the table
+// split by rows and, when too wide, by columns, with the captions, the row headers and
+// the Club No. column repeated on every page and the page number at the foot.
 // One function paints page k anywhere: the preview, a printer, a PDF, an image.
 // Lengths are in twips.
 
@@ -59,6 +60,7 @@ private:
         QString caption;
         Shading shading = Shading::None;
         bool leftAligned = false;
+        bool clubNo = false; // repeated on every page across
     };
     struct Page {
         int columnGroup = 0;
@@ -88,6 +90,7 @@ private:
     QFont m_staleFont;
     QList<QList<int>> m_columnGroups;
     QList<Page> m_pages;
+    QList<HeaderLine> m_headerLines; // the header as printed, cut to the printable width
     double m_rowHeaderWidth = 0;
     double m_rowHeight = 0;
     double m_captionHeight = 0;
@@ -99,7 +102,7 @@ private:
 
 // The pages a print of these settings covers, from 1: all of them, the page the
 // preview showed, or the span of Pages held to 1..pageCount. Empty, with `why` set,
-// when the span runs backwards.
+// when the span runs backwards or starts after the last page.
 QList<int> pagesToPrint(const SheetPrintLayout& layout, const SheetPrintSettings& settings, QString* why);
 
 // Paints the pages on a printer or PDF writer, one after the other. The device is set
@@ -113,8 +116,5 @@ bool writeSheetPdf(const SheetPrintLayout& layout, const QList<int>& pages, cons
 
 // The line printed under a table that shows out-of-date results.
 QString staleLegendText();
-
-// Paper by name as the command line takes it: "letter" or "a4".
-bool paperFromName(const QString& name, QPageSize* paper);
 
 } // namespace velorim::render

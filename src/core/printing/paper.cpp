@@ -1,0 +1,37 @@
+#include "core/printing/paper.h"
+
+#include <QLocale>
+
+namespace velorim {
+
+QString paperName(PaperSize paper) {
+    switch (paper) {
+    case PaperSize::Letter:
+        return QStringLiteral("Letter");
+    case PaperSize::Legal:
+        return QStringLiteral("Legal");
+    case PaperSize::A4:
+        return QStringLiteral("A4");
+    case PaperSize::A5:
+        return QStringLiteral("A5");
+    }
+    return {};
+}
+
+bool paperFromName(const QString& name, PaperSize* paper) {
+    const QString key = name.trimmed();
+    for (PaperSize candidate : kAllPaperSizes) {
+        if (key.compare(paperName(candidate), Qt::CaseInsensitive) == 0) {
+            *paper = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+PaperSize localePaper() {
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? PaperSize::Letter
+                                                                              : PaperSize::A4;
+}
+
+} // namespace velorim
