@@ -79,8 +79,9 @@ TEST(SheetCalculation, ARefusalSaysWhereTheValueIs) {
         const auto refusal = checkCalculation(*sheet, c.optimize ? CalcCommand::Optimize : CalcCommand::Calculate);
         ASSERT_TRUE(refusal) << c.what;
         EXPECT_EQ(refusal->place, c.place) << c.what;
-        if (c.place == CalcRefusal::Place::Headless)
+        if (c.place == CalcRefusal::Place::Headless) {
             EXPECT_EQ(refusal->field, c.field) << c.what;
+        }
         if (c.place == CalcRefusal::Place::Cell) {
             EXPECT_EQ(refusal->row, c.row) << c.what;
             EXPECT_EQ(refusal->col, LengthCol::LengthChange) << c.what;

@@ -166,8 +166,9 @@ TEST_F(SheetDocumentTest, EachStepUndoesAndRedoesWhole) {
         EXPECT_EQ(sheet().hasStaleResults(), c.staleAfter) << c.what;
 
         // Back to the file each time, so each case starts from a saved sheet.
-        if (document().isModified())
+        if (document().isModified()) {
             ASSERT_TRUE(commands.SaveSheet(SheetKind::MoiMatchingByLength)) << c.what;
+        }
         calculate(CalcCommand::Calculate);
     }
 }

@@ -266,8 +266,9 @@ TEST_F(WorksheetPageTest, OutOfDateResultsPrintAsTheScreenShowsThemAfterAsking) 
         // The old value prints in an italic face, as the grid shows it.
         EXPECT_EQ(pdfFonts(path).contains("Oblique") || pdfFonts(path).contains("Italic"), c.legendPrinted)
             << c.what << pdfFonts(path).toStdString();
-        if (c.legendPrinted)
+        if (c.legendPrinted) {
             EXPECT_TRUE(text.contains(oldAdjusted)) << c.what;
+        }
     }
     EXPECT_FALSE(length().hasStaleResults());
     EXPECT_NE(length().cellText(LengthCol::AdjustedMoi, 2), oldAdjusted);
