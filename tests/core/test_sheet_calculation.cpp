@@ -118,6 +118,13 @@ TEST(SheetCalculation, EachRunSaysWhatItDidInOneLine) {
     }
 }
 
+TEST(SheetCalculation, ASheetOfOneClubSaysItInTheSingular) {
+    std::unique_ptr<Worksheet> sheet = sheetOf(R"({"kind": "AssembledClubMoi", "header": {"favoriteClubMoi": "2800"},
+        "rows": [["7i", "2700", "37", "10"]]})");
+    FakePrompter prompter;
+    EXPECT_EQ(runCalculation(*sheet, CalcCommand::Calculate, prompter).summary, QStringLiteral("The club matched."));
+}
+
 TEST(SheetCalculation, AnInputErrorStopsTheRunAndSaysSo) {
     // An assembled club whose measured MOI is beyond any number: the run stops quietly
     // in the weight sheet, after the rows before it.

@@ -29,6 +29,8 @@ QString summaryOf(SheetKind kind, CalcCommand command, const CalcRun& run) {
             .arg(run.written)
             .arg(run.rows)
             .arg(optimize ? tr("re-checked") : tr("matched"));
+    if (run.written > 0 && run.rows == 1)
+        return optimize ? tr("The club re-checked with its Length +/-.") : tr("The club matched.");
     if (run.written > 0)
         return (optimize ? tr("%1 of %2 clubs re-checked with their Length +/-.") : tr("%1 of %2 clubs matched."))
             .arg(run.written)
