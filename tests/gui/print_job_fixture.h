@@ -14,6 +14,7 @@
 #include "render/ui_font.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
+#include "support/pdf_read.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
@@ -32,13 +33,6 @@ namespace velorim::test {
 inline QString printedCell(int col, int row) {
     return col == 1 ? QString::number(row)
                     : QStringLiteral("%1.%2").arg(row).arg(col, 2, 10, QLatin1Char('0'));
-}
-
-inline QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 class PrintJobTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "gui/plot/frm_print_view.h"
 #include "main_window_fixture.h"
 #include "render/chart/chart_painter.h"
+#include "support/pdf_read.h"
 #include "support/test_paths.h"
 
 #include <QCheckBox>
@@ -52,11 +53,9 @@ QList<render::ChartStep> stepsIn(const render::ChartSurface& surface, const QCol
     return found;
 }
 
-QString pdfText(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+// The text in reading order (pdftotext without -layout).
+QString pdfTextInReadingOrder(const QString& path) {
+    return popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
 }
 
 // A plot window over a sheet of the test's own, with scripted messages, dialogs
@@ -331,7 +330,7 @@ TEST_F(PlotWindowTest, PrintSendsOneLandscapePageToThePrinter) {
     });
     click(plot.get(), "Command7");
     ASSERT_TRUE(QFileInfo::exists(printerFile));
-    const QString text = pdfText(printerFile);
+    const QString text = pdfTextInReadingOrder(printerFile);
     EXPECT_TRUE(text.contains(QStringLiteral("Irons, edited"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Club MOI")));
     EXPECT_TRUE(prompter.messages.isEmpty());
@@ -357,7 +356,7 @@ TEST_F(PlotWindowTest, WithoutAPrinterPrintOffersAPdf) {
     EXPECT_EQ(dialogs.saveRequests[0].startFolder, "/start");
     EXPECT_EQ(dialogs.saveRequests[0].defaultExtension, "pdf");
     EXPECT_EQ(remembered, QStringList{folder.path()});
-    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Assembled Club MOI")));
+    EXPECT_TRUE(pdfTextInReadingOrder(pdf).contains(QStringLiteral("Assembled Club MOI")));
 }
 
 TEST_F(PlotWindowTest, SavePdfWritesThePageOrSaysWhyNot) {
@@ -373,7 +372,7 @@ TEST_F(PlotWindowTest, SavePdfWritesThePageOrSaysWhyNot) {
         click(preview, "cmdClose");
     });
     click(plot.get(), "Command7");
-    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Assembled Club MOI")));
+    EXPECT_TRUE(pdfTextInReadingOrder(pdf).contains(QStringLiteral("Assembled Club MOI")));
     EXPECT_FALSE(QFileInfo::exists(nowhere));
     ASSERT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].startsWith(QString::fromLatin1(gui::kPdfNotSaved)))

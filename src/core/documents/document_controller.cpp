@@ -16,8 +16,6 @@ namespace velorim {
 
 namespace {
 
-const QString kAppName = QStringLiteral("BrightKeel");
-const QString kSection = QStringLiteral("Q583916");
 const QString kLastPath = QStringLiteral("LastPath");
 
 QString openFilter(SheetKind kind) {
@@ -104,7 +102,8 @@ QString DocumentController::windowTitle(SheetKind kind) const {
 QString DocumentController::rememberedFolder() {
     // A settings file that cannot be read only costs the remembered folder; the
     // write at the end of the command reports the problem.
-    const SettingsResult stored = m_settings.ReadSetting(kAppName, kSection, kLastPath, QString());
+    const SettingsResult stored =
+        m_settings.ReadSetting(kProgramSettingsApp, kProgramSettingsSection, kLastPath, QString());
     if (!stored.ok || !usableFolder(stored.value))
         return m_firstFolder;
     return stored.value;
@@ -115,7 +114,8 @@ void DocumentController::rememberFolder(const FileDialogResult& chosen) {
     // chosen file's folder is the one to come back to.
     const QString folder =
         chosen.path.isEmpty() ? chosen.currentFolder : QFileInfo(chosen.path).absolutePath();
-    const SettingsResult written = m_settings.WriteSetting(kAppName, kSection, kLastPath, folder);
+    const SettingsResult written =
+        m_settings.WriteSetting(kProgramSettingsApp, kProgramSettingsSection, kLastPath, folder);
     if (!written.ok)
         m_prompter.message(written.message);
 }

@@ -6,9 +6,6 @@ namespace velorim {
 
 namespace {
 
-const QString kAppName = QStringLiteral("BrightKeel");
-const QString kSection = QStringLiteral("Q583916");
-
 QString entryKey(int n) {
     return QStringLiteral("RecentFile%1").arg(n);
 }
@@ -19,7 +16,7 @@ RecentFiles::RecentFiles(const SettingsStore& store) : m_store(store) {}
 
 QStringList RecentFiles::paths() const {
     IniDocument values;
-    if (!m_store.readSection(kAppName, kSection, &values).ok)
+    if (!m_store.readSection(kProgramSettingsApp, kProgramSettingsSection, &values).ok)
         return {};
     return listed(values);
 }
@@ -28,16 +25,18 @@ SettingsResult RecentFiles::add(const QString& path) const {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     // One change of the file from the read to the write: a file another window
     // adds meanwhile waits for this one, and then sees it.
-    return m_store.updateSection(kAppName, kSection, [&absolute](IniDocument& values) {
-        QStringList updated = listed(values);
-        updated.removeAll(absolute);
-        updated.prepend(absolute);
-        store(values, updated.mid(0, kMaxFiles));
-    });
+    return m_store.updateSection(kProgramSettingsApp, kProgramSettingsSection,
+                                 [&absolute](IniDocument& values) {
+                                     QStringList updated = listed(values);
+                                     updated.removeAll(absolute);
+                                     updated.prepend(absolute);
+                                     store(values, updated.mid(0, kMaxFiles));
+                                 });
 }
 
 SettingsResult RecentFiles::clear() const {
-    return m_store.updateSection(kAppName, kSection, [](IniDocument& values) { store(values, {}); });
+    return m_store.updateSection(kProgramSettingsApp, kProgramSettingsSection,
+                                 [](IniDocument& values) { store(values, {}); });
 }
 
 QStringList RecentFiles::listed(const IniDocument& values) {

@@ -16,6 +16,11 @@ namespace velorim {
 
 class Prompter;
 
+// Where the program keeps its own settings: the application name and section of
+// "LastPath", the recent files and the windows' places.
+inline const QString kProgramSettingsApp = QStringLiteral("BrightKeel");
+inline const QString kProgramSettingsSection = QStringLiteral("Q583916");
+
 // Error numbers of the store's failures. Failures of the settings file add 1
 // (QSettings' number for a file it cannot use), a value that is not a text adds
 // its type number.

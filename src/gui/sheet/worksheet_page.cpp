@@ -77,6 +77,12 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// The box with its text selected, ready to be typed over.
+void focusAndSelect(QLineEdit* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
 QTabWidget* tabWidgetOf(const QWidget* page) {
     for (QWidget* w = page->parentWidget(); w; w = w->parentWidget()) {
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
@@ -151,25 +157,29 @@ void WorksheetPage::buildControls() {
     const QString calculate = QStringLiteral("&Calculate");
     switch (kind()) {
     case SheetKind::AssembledClubMoi:
-        connect(addButton("Command1", calculate), &QPushButton::clicked, this, &WorksheetPage::calculateClicked);
+        connect(addButton("Command1", calculate), &QPushButton::clicked, this,
+                &WorksheetPage::calculateClicked);
         connect(addButton("tab0Plot", plot), &QPushButton::clicked, this, &WorksheetPage::plotClicked);
         break;
     case SheetKind::MoiMatchingByLength:
         connect(addButton("Command4", plot), &QPushButton::clicked, this, &WorksheetPage::plotClicked);
         connect(addButton("Command5", QStringLiteral("&Optimize")), &QPushButton::clicked, this,
                 &WorksheetPage::optimizeClicked);
-        connect(addButton("Command2", calculate), &QPushButton::clicked, this, &WorksheetPage::calculateClicked);
+        connect(addButton("Command2", calculate), &QPushButton::clicked, this,
+                &WorksheetPage::calculateClicked);
         buildHeadlessFrame();
         break;
     case SheetKind::ComponentMoiMatching:
         connect(addButton("tab2Plot", plot), &QPushButton::clicked, this, &WorksheetPage::plotClicked);
-        connect(addButton("Command3", calculate), &QPushButton::clicked, this, &WorksheetPage::calculateClicked);
+        connect(addButton("Command3", calculate), &QPushButton::clicked, this,
+                &WorksheetPage::calculateClicked);
         break;
     }
 
     m_grid = new WorksheetGrid(sheet, m_prompter, this);
     m_grid->setObjectName(QString::fromLatin1(kGridNames[k]));
-    connect(m_grid, &WorksheetGrid::editFinished, this, [this](const QString& step) { m_document.flush(step); });
+    connect(m_grid, &WorksheetGrid::editFinished, this,
+            [this](const QString& step) { m_document.flush(step); });
 
     // The boxes write into the sheet as the user types; the sheet's changes
     // (New, Open, undo) come back through headerChanged.
@@ -179,17 +189,13 @@ void WorksheetPage::buildControls() {
             [&sheet](const QString& text) { sheet.setHeaderField(HeaderField::FavoriteClub, text); });
     connect(m_favoriteClubMoi, &QLineEdit::textEdited, this,
             [&sheet](const QString& text) { sheet.setHeaderField(HeaderField::FavoriteClubMoi, text); });
-    connect(m_description, &QPlainTextEdit::textChanged, this, [this, &sheet] {
-        sheet.setHeaderField(HeaderField::Description, m_description->toPlainText());
-    });
+    connect(m_description, &QPlainTextEdit::textChanged, this,
+            [this, &sheet] { sheet.setHeaderField(HeaderField::Description, m_description->toPlainText()); });
     connect(m_clubs, &QComboBox::activated, this, &WorksheetPage::setRowsChosen);
     connect(&sheet, &Worksheet::headerChanged, this, &WorksheetPage::refreshHeader);
 
     m_favoriteClubMoi->installEventFilter(this);
-    connect(m_favoriteClubMoi, &QLineEdit::textEdited, this, [this] {
-        if (!m_editedBoxes.contains(m_favoriteClubMoi))
-            m_editedBoxes.append(m_favoriteClubMoi);
-    });
+    connect(m_favoriteClubMoi, &QLineEdit::textEdited, this, [this] { noteTyped(m_favoriteClubMoi); });
     setTabOrder();
 }
 
@@ -240,8 +246,7 @@ void WorksheetPage::buildHeadlessFrame() {
             m_headlessBoxes[static_cast<std::size_t>(i)] = box;
             connect(box, &QLineEdit::textEdited, this, [this, &sheet, box, field](const QString& text) {
                 sheet.setHeadlessField(field, text);
-                if (!m_editedBoxes.contains(box))
-                    m_editedBoxes.append(box);
+                noteTyped(box);
             });
             box->installEventFilter(this);
         }
@@ -330,7 +335,8 @@ void WorksheetPage::placeControls() {
 
     // The grid fills the rest of the page.
     const int gridTop = px(kGridTop) - dy;
-    m_grid->setGeometry(px(kGridLeft) - dx, gridTop, px(outline::kGridWidth) + stretch, height() - gridTop - gap);
+    m_grid->setGeometry(px(kGridLeft) - dx, gridTop, px(outline::kGridWidth) + stretch,
+                        height() - gridTop - gap);
 }
 
 void WorksheetPage::refreshHeader() {
@@ -396,6 +402,11 @@ bool WorksheetPage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void WorksheetPage::noteTyped(QLineEdit* box) {
+    if (!m_editedBoxes.contains(box))
+        m_editedBoxes.append(box);
+}
+
 QLineEdit* WorksheetPage::checkedBoxOf(QObject* object) const {
     if (object && object == m_favoriteClubMoi)
         return m_favoriteClubMoi;
@@ -412,14 +423,12 @@ QLineEdit* WorksheetPage::focusedCheckedBox() const {
 
 void WorksheetPage::keepFocusIn(QLineEdit* box) {
     if (box->isVisible()) {
-        box->setFocus(Qt::OtherFocusReason);
-        box->selectAll();
+        focusAndSelect(box);
     } else {
         // The page is being switched away (Ctrl+Tab): come back once it is done.
         QTimer::singleShot(0, box, [this, box] {
             Q_EMIT showRequested();
-            box->setFocus(Qt::OtherFocusReason);
-            box->selectAll();
+            focusAndSelect(box);
         });
     }
     m_boxRefused = true;
@@ -513,14 +522,12 @@ bool WorksheetPage::runCommand(CalcCommand command) {
 void WorksheetPage::focusRefusal(const CalcRefusal& refusal) {
     switch (refusal.place) {
     case CalcRefusal::Place::FavoriteClubMoi:
-        m_favoriteClubMoi->setFocus(Qt::OtherFocusReason);
-        m_favoriteClubMoi->selectAll();
+        focusAndSelect(m_favoriteClubMoi);
         break;
     case CalcRefusal::Place::Headless:
         if (QLineEdit* box = m_headlessBoxes[static_cast<std::size_t>(refusal.field)]) {
             const QScopedValueRollback checking(m_checkingBox, true);
-            box->setFocus(Qt::OtherFocusReason);
-            box->selectAll();
+            focusAndSelect(box);
         }
         break;
     case CalcRefusal::Place::Cell:

@@ -93,6 +93,8 @@ private:
     // The four headless-club boxes and the Favorite Club MOI box refuse to lose
     // the focus with a bad value.
     QLineEdit* checkedBoxOf(QObject* object) const;
+    // The box was typed into: leaving it judges what it holds.
+    void noteTyped(QLineEdit* box);
     QLineEdit* focusedCheckedBox() const;
     bool checkBox(QLineEdit* box);
     bool checkFavoriteMoiBox();
@@ -111,7 +113,7 @@ private:
     QGroupBox* m_headlessFrame = nullptr;
     std::array<QLineEdit*, 4> m_headlessBoxes{}; // in HeadlessField order; length sheet only
     QList<QObject*> m_clicksAfterCheck;          // their clicks wait for the box check
-    QList<QLineEdit*> m_editedBoxes; // typed into since last judged
+    QList<QLineEdit*> m_editedBoxes;             // typed into since last judged
     bool m_checkingBox = false;
     bool m_boxRefused = false; // a box took the focus back during this event
 };

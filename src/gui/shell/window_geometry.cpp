@@ -7,15 +7,9 @@
 
 namespace velorim::gui {
 
-namespace {
-
-const QString kAppName = QStringLiteral("BrightKeel");
-const QString kSection = QStringLiteral("Q583916");
-
-} // namespace
-
 bool restoreWindowGeometry(QWidget& window, const SettingsStore& settings, const char* key) {
-    const SettingsResult stored = settings.ReadSetting(kAppName, kSection, QString::fromLatin1(key), QString());
+    const SettingsResult stored = settings.ReadSetting(kProgramSettingsApp, kProgramSettingsSection,
+                                                       QString::fromLatin1(key), QString());
     if (!stored.ok || stored.value.isEmpty())
         return false;
     // Qt checks what it is given and keeps the window on a screen that exists now.
@@ -25,7 +19,7 @@ bool restoreWindowGeometry(QWidget& window, const SettingsStore& settings, const
 void saveWindowGeometry(const QWidget& window, const SettingsStore& settings, const char* key) {
     // A place that cannot be kept costs the next run nothing but the place; the
     // store has told of a settings file it could not use.
-    settings.WriteSetting(kAppName, kSection, QString::fromLatin1(key),
+    settings.WriteSetting(kProgramSettingsApp, kProgramSettingsSection, QString::fromLatin1(key),
                           QString::fromLatin1(window.saveGeometry().toBase64()));
 }
 
