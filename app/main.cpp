@@ -8,6 +8,7 @@
 #include "gui/shell/frm_main.h"
 #include "gui/shell/message_box_prompter.h"
 #include "gui/shell/frm_splash.h"
+#include "gui/shell/language.h"
 #include "gui/shell/qt_file_dialogs.h"
 #include "gui/shell/single_instance.h"
 #include "gui/shell/start_up.h"
@@ -44,11 +45,12 @@ int main(int argc, char** argv) {
     velorim::gui::applyApplicationIdentity();
     // Lets the desktop match the window to its entry (and icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velorim.Velorim"));
+    velorim::gui::MessageBoxPrompter prompter;
+    velorim::SettingsStore settings(QString(), &prompter);
+    velorim::gui::installChosenLanguage(*app, settings);
     // The splash first, so that something shows while the rest is built.
     QPointer<velorim::gui::frmSplash> splash = velorim::gui::showSplash();
-    velorim::gui::MessageBoxPrompter prompter;
     velorim::gui::QtFileDialogs dialogs;
-    velorim::SettingsStore settings(QString(), &prompter);
     velorim::gui::frmMain mainWindow(prompter, dialogs, settings, velorim::userDocumentsFolder());
     velorim::gui::InstanceServer server(serverName);
     if (!ownWindow) {

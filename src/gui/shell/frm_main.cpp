@@ -14,6 +14,7 @@
 #include "gui/sheet/worksheet_page.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
+#include "gui/shell/language_menu.h"
 #include "gui/shell/recent_files_menu.h"
 #include "gui/shell/shell_fonts.h"
 #include "gui/shell/window_geometry.h"
@@ -187,6 +188,7 @@ void frmMain::buildMenus() {
     addItem(help, "mnuContent", QStringLiteral("&Content"), &frmMain::helpContentClicked)
         ->setShortcut(QKeySequence(Qt::Key_F1));
     addItem(help, "mnuAbout", QStringLiteral("&About"), &frmMain::aboutClicked);
+    help->addMenu(new LanguageMenu(m_settings, m_prompter, help));
 }
 
 void frmMain::buildEditMenu() {

@@ -6,6 +6,7 @@
 static void registerResources() {
     Q_INIT_RESOURCE(velorim);
     Q_INIT_RESOURCE(help);
+    Q_INIT_RESOURCE(translations);
 }
 
 namespace velorim::gui {

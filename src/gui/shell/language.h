@@ -1,0 +1,49 @@
+#pragma once
+// The language of the windows: the one chosen in Help > Language, else the first
+// of the system's languages that Velorim speaks, else English. The choice takes
+// effect at the next start; numbers keep their "." in every language.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace velorim {
+class SettingsStore;
+}
+
+namespace velorim::gui {
+
+struct Language {
+    QString code; // "de": the name of its catalogue, and what the settings keep
+    QString name; // "Deutsch (German)": its own name, then the English one
+};
+
+// The source language of every text; it has no catalogue.
+inline constexpr const char* kSourceLanguage = "en";
+
+// A language's own name, then its English one: "Deutsch (German)", "English".
+QString languageName(const QString& code);
+
+// English first, then every language with a catalogue built into the program.
+QList<Language> availableLanguages();
+
+// The language to show: `chosen` when it is available, else the first of the
+// system's `uiLanguages` (as QLocale gives them, "de-CH", "ja") that is, else English.
+QString languageToUse(const QString& chosen, const QStringList& uiLanguages, const QStringList& available);
+
+// The language chosen in Help > Language; empty for the system's.
+QString chosenLanguage(const SettingsStore& settings);
+void storeChosenLanguage(const SettingsStore& settings, const QString& code);
+
+// Installs Velorim's catalogue of `code` and Qt's own (its dialogs and standard
+// buttons) into the application. English installs nothing. Returns false when a
+// catalogue of ours could not be loaded.
+bool installLanguage(QCoreApplication& app, const QString& code);
+
+// At start-up: installs the language the settings and the system ask for, and
+// returns its code.
+QString installChosenLanguage(QCoreApplication& app, const SettingsStore& settings);
+
+} // namespace velorim::gui

@@ -1,0 +1,42 @@
+# The windows' catalogues: translations/velorim_<language>.ts, kept up to date from
+# the sources with the update_translations target (lupdate), compiled by lrelease
+# at every build and built into the program as :/translations/velorim_<language>.qm.
+
+find_program(VELORIM_LRELEASE NAMES lrelease
+             PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" /usr/lib/qt6/bin NO_DEFAULT_PATH REQUIRED)
+find_program(VELORIM_LUPDATE NAMES lupdate
+             PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" /usr/lib/qt6/bin NO_DEFAULT_PATH REQUIRED)
+
+set(VELORIM_TRANSLATION_SOURCES ${PROJECT_SOURCE_DIR}/translations)
+file(GLOB VELORIM_TS_FILES CONFIGURE_DEPENDS ${VELORIM_TRANSLATION_SOURCES}/velorim_*.ts)
+
+# Adds the compiled catalogues to `target` as the resource "translations".
+function(velorim_add_translations target)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/translations)
+    set(qms)
+    set(entries)
+    foreach(ts ${VELORIM_TS_FILES})
+        get_filename_component(name ${ts} NAME_WE)
+        add_custom_command(OUTPUT ${out}/${name}.qm
+                           COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+                           COMMAND ${VELORIM_LRELEASE} -silent ${ts} -qm ${out}/${name}.qm
+                           DEPENDS ${ts} VERBATIM)
+        list(APPEND qms ${out}/${name}.qm)
+        string(APPEND entries "    <file>${name}.qm</file>\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${out}/translations.qrc
+         CONTENT "<RCC>\n  <qresource prefix=\"/translations\">\n${entries}  </qresource>\n</RCC>\n")
+    add_custom_command(OUTPUT ${out}/qrc_translations.cpp
+                       COMMAND Qt6::rcc --name translations ${out}/translations.qrc -o ${out}/qrc_translations.cpp
+                       DEPENDS ${qms} ${out}/translations.qrc VERBATIM)
+    set_source_files_properties(${out}/qrc_translations.cpp PROPERTIES SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE ${out}/qrc_translations.cpp)
+endfunction()
+
+# Brings every catalogue up to date with the texts of the sources: new texts come
+# in unfinished, texts gone from the sources go. Run it after changing texts, then
+# translate what it marked.
+add_custom_target(update_translations
+                  COMMAND ${VELORIM_LUPDATE} -silent -locations none -no-obsolete
+                          ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/app -ts ${VELORIM_TS_FILES}
+                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
