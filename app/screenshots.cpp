@@ -1,7 +1,9 @@
 // velorim-screenshots: fills the worked example sets into the three worksheets,
 // calculates them and saves a picture of each tab, of the first tab's chart and its
-// printed page, of the splash window and of the help window. Usage: velorim-screenshots [OUTPUT_FOLDER]
-// (default "docs").
+// printed page, of the splash window and of the help window. Usage:
+//   velorim-screenshots [OUTPUT_FOLDER]                    (default "docs")
+//   velorim-screenshots --language CODE OUTPUT_FOLDER      each tab and the length sheet's first
+//                                                          printed page, in that language
 #include "core/io/file_io.h"
 #include "core/settings/settings_store.h"
 #include "core/ui/file_dialogs.h"
@@ -12,6 +14,10 @@
 #include "gui/shell/frm_main.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
+#include "core/printing/print_header.h"
+#include "gui/shell/language.h"
+#include "render/page_size.h"
+#include "render/sheet_print/sheet_print_layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,7 +111,17 @@ int main(int argc, char** argv) {
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
     gui::applyApplicationIdentity();
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QString language;
+    if (arguments.size() >= 2 && arguments[0] == QLatin1String("--language")) {
+        language = arguments[1];
+        arguments = arguments.mid(2);
+        if (!gui::installLanguage(app, language)) {
+            std::fprintf(stderr, "no catalogue for the language %s\n", qPrintable(language));
+            return 1;
+        }
+    }
+    const QString folder = arguments.isEmpty() ? QStringLiteral("docs") : arguments[0];
     QDir().mkpath(folder);
 
     QTemporaryDir settingsFolder;
@@ -157,6 +173,20 @@ int main(int argc, char** argv) {
         ok = save(&window, folder + QStringLiteral("/screenshot-tab%1.png").arg(tab)) && ok;
     }
     tabs->setCurrentIndex(0);
+
+    if (!language.isEmpty()) {
+        // The gallery of a language: the tabs and a printed page.
+        const Worksheet& sheet = window.sheet(SheetKind::MoiMatchingByLength);
+        SheetPrintSettings printSettings;
+        setSheetPrintHeader(printSettings, sheet, QStringLiteral("blades.cm2"), window.font().family());
+        const render::SheetPrintLayout layout(sheet, printSettings, render::pageSizeOf(PaperSize::Letter),
+                                              window.font().family());
+        const QString page = folder + QStringLiteral("/screenshot-printed-page.png");
+        // The top of the page: its header and the table.
+        const bool written = layout.pageImage(1, 816).copy(0, 0, 816, 280).save(page);
+        std::fprintf(stderr, "%s %s\n", written ? "wrote" : "could not write", qPrintable(page));
+        return ok && written ? 0 : 1;
+    }
 
     // The chart of the first tab with all four series, joined and with values,
     // and its printed page in the preview.
