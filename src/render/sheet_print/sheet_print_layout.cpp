@@ -1,5 +1,6 @@
 #include "render/sheet_print/sheet_print_layout.h"
 #include "render/sheet_print/grid_look.h"
+#include "render/text_breaks.h"
 
 #include "core/io/file_io.h"
 #include "core/model/twips.h"
@@ -53,13 +54,6 @@ double averageCharWidth(const QFont& font) {
     static const QString sample =
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
     return QFontMetricsF(font).horizontalAdvance(sample) / static_cast<double>(sample.size());
-}
-
-double widestWord(const QString& text, const QFontMetricsF& metrics) {
-    double widest = 0;
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return widest;
 }
 
 QFont runFont(const HeaderRun& run, const QFont& fallback) {
@@ -236,7 +230,7 @@ void SheetPrintLayout::measure() {
         // As narrow as the caption's longest word and the widest text allow: paper is
         // narrower than the screen, and the captions wrap.
         double width = kMinimumWidthChars * average;
-        width = std::max(width, widestWord(column.caption, captionMetrics));
+        width = std::max(width, widestUnbreakablePart(column.caption, captionMetrics));
         for (const QStringList& line : std::as_const(m_cells))
             width = std::max(width, cellMetrics.horizontalAdvance(line[c]));
         column.width = std::ceil(width + 2 * kCellPadding);

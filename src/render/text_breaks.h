@@ -1,0 +1,43 @@
+#pragma once
+// Where a caption may wrap: at blanks, and in Japanese, Chinese and Korean also
+// between characters, where Unicode's line-break rules allow it. A unit such as
+// "(kg-cm^2)" stays whole.
+
+#include <QFontMetricsF>
+#include <QString>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace velorim::render {
+
+// The width of the widest part of `text` that cannot be wrapped: the least width a
+// column needs to show its caption without cutting a word. Blanks at a break do
+// not count.
+inline double widestUnbreakablePart(const QString& text, const QFontMetricsF& metrics) {
+    auto writtenWithoutBlanks = [](QChar c) {
+        switch (c.script()) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+            return true;
+        default:
+            return false;
+        }
+    };
+    double widest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
+        const bool wraps = text[at - 1].isSpace() || writtenWithoutBlanks(text[at - 1]) ||
+                           writtenWithoutBlanks(text[at]);
+        if (!wraps)
+            continue;
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, at - start).trimmed()));
+        start = at;
+    }
+    return std::max(widest, metrics.horizontalAdvance(text.mid(start).trimmed()));
+}
+
+} // namespace velorim::render
