@@ -22,7 +22,7 @@ TEST(WidestUnbreakablePart, IsTheWidestWordOrCharacterRunThatCannotWrap) {
         {"Swing", "Swing"},
         {"", ""},
         {"クラブ番号", "ク"}, // Japanese wraps between characters
-        {"헤드 무게 (g)", "무게"}, // Korean wraps at its blanks
+        {"헤드 무게 (g)", "(g)"}, // Korean may wrap between syllables too
     };
     for (const Case& c : cases) {
         const QString caption = QString::fromUtf8(c.caption);
