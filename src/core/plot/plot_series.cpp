@@ -4,6 +4,8 @@
 #include "core/model/number_text.h"
 #include "core/model/worksheet.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace velorim {
@@ -13,25 +15,37 @@ PlotLabels plotLabels(SheetKind kind) {
     case SheetKind::AssembledClubMoi:
         // The button names the column; the legend shows the same name.
         return {
-            QStringLiteral("Plot For Assembled Clubs"),
-            {QStringLiteral("Club MOI"), QStringLiteral("Club Length"), QStringLiteral("Weight Point"),
-             QStringLiteral("Gram +/-")},
-            {QStringLiteral("Club MOI"), QStringLiteral("Club Length"), QStringLiteral("Weight Point"),
-             QStringLiteral("Gram +/-")},
+            QCoreApplication::translate("PlotSeries", "Plot For Assembled Clubs"),
+            {QCoreApplication::translate("PlotSeries", "Club MOI"),
+             QCoreApplication::translate("PlotSeries", "Club Length"),
+             QCoreApplication::translate("PlotSeries", "Weight Point"),
+             QCoreApplication::translate("PlotSeries", "Gram +/-")},
+            {QCoreApplication::translate("PlotSeries", "Club MOI"),
+             QCoreApplication::translate("PlotSeries", "Club Length"),
+             QCoreApplication::translate("PlotSeries", "Weight Point"),
+             QCoreApplication::translate("PlotSeries", "Gram +/-")},
             {AssembledCol::ClubMoi, AssembledCol::ClubLength, AssembledCol::WeightPort, AssembledCol::Grams}};
     case SheetKind::MoiMatchingByLength:
-        return {QStringLiteral("Plot For MOI Matching By Length"),
-                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Length +/-"),
-                 QStringLiteral("Club Length")},
-                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Length +/-"),
-                 QStringLiteral("Club Length")},
+        return {QCoreApplication::translate("PlotSeries", "Plot For MOI Matching By Length"),
+                {QCoreApplication::translate("PlotSeries", "Club MOI"),
+                 QCoreApplication::translate("PlotSeries", "Weight"),
+                 QCoreApplication::translate("PlotSeries", "Length +/-"),
+                 QCoreApplication::translate("PlotSeries", "Club Length")},
+                {QCoreApplication::translate("PlotSeries", "Club MOI"),
+                 QCoreApplication::translate("PlotSeries", "Weight"),
+                 QCoreApplication::translate("PlotSeries", "Length +/-"),
+                 QCoreApplication::translate("PlotSeries", "Club Length")},
                 {LengthCol::ClubMoi, LengthCol::HeadWeight, LengthCol::LengthChange, LengthCol::ClubLength}};
     case SheetKind::ComponentMoiMatching:
-        return {QStringLiteral("Plot For Component MOI Matching"),
-                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Gram +/-"),
-                 QStringLiteral("Club Length")},
-                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Gram +/-"),
-                 QStringLiteral("Club Length")},
+        return {QCoreApplication::translate("PlotSeries", "Plot For Component MOI Matching"),
+                {QCoreApplication::translate("PlotSeries", "Club MOI"),
+                 QCoreApplication::translate("PlotSeries", "Weight"),
+                 QCoreApplication::translate("PlotSeries", "Gram +/-"),
+                 QCoreApplication::translate("PlotSeries", "Club Length")},
+                {QCoreApplication::translate("PlotSeries", "Club MOI"),
+                 QCoreApplication::translate("PlotSeries", "Weight"),
+                 QCoreApplication::translate("PlotSeries", "Gram +/-"),
+                 QCoreApplication::translate("PlotSeries", "Club Length")},
                 {ComponentCol::ClubMoi, ComponentCol::ClubWeight, ComponentCol::GramChange,
                  ComponentCol::ClubLength}};
     }
@@ -53,7 +67,8 @@ SeriesReading readSeries(const Worksheet& sheet, int column) {
         if (!isPlotNumber(text) || !std::isfinite(value)) {
             reading.values.clear();
             reading.badRow = row;
-            reading.message = QStringLiteral("Row(%1) Invalid data input!").arg(row);
+            reading.message =
+                QCoreApplication::translate("PlotSeries", "Row(%1) Invalid data input!").arg(row);
             return reading;
         }
         reading.values.append(value);
