@@ -10,44 +10,37 @@
 
 namespace velorim {
 
+namespace {
+
+// The button names the column; the legend shows the same name.
+PlotLabels labelsOf(const QString& title, const std::array<QString, kSeriesCount>& names,
+                    const std::array<int, kSeriesCount>& columns) {
+    return {title, names, names, columns};
+}
+
+} // namespace
+
 PlotLabels plotLabels(SheetKind kind) {
+    const QString clubMoi = QCoreApplication::translate("PlotSeries", "Club MOI");
+    const QString clubLength = QCoreApplication::translate("PlotSeries", "Club Length");
+    const QString weight = QCoreApplication::translate("PlotSeries", "Weight");
+    const QString grams = QCoreApplication::translate("PlotSeries", "Gram +/-");
     switch (kind) {
     case SheetKind::AssembledClubMoi:
-        // The button names the column; the legend shows the same name.
-        return {
+        return labelsOf(
             QCoreApplication::translate("PlotSeries", "Plot For Assembled Clubs"),
-            {QCoreApplication::translate("PlotSeries", "Club MOI"),
-             QCoreApplication::translate("PlotSeries", "Club Length"),
-             QCoreApplication::translate("PlotSeries", "Weight Point"),
-             QCoreApplication::translate("PlotSeries", "Gram +/-")},
-            {QCoreApplication::translate("PlotSeries", "Club MOI"),
-             QCoreApplication::translate("PlotSeries", "Club Length"),
-             QCoreApplication::translate("PlotSeries", "Weight Point"),
-             QCoreApplication::translate("PlotSeries", "Gram +/-")},
-            {AssembledCol::ClubMoi, AssembledCol::ClubLength, AssembledCol::WeightPort, AssembledCol::Grams}};
+            {clubMoi, clubLength, QCoreApplication::translate("PlotSeries", "Weight Point"), grams},
+            {AssembledCol::ClubMoi, AssembledCol::ClubLength, AssembledCol::WeightPort, AssembledCol::Grams});
     case SheetKind::MoiMatchingByLength:
-        return {QCoreApplication::translate("PlotSeries", "Plot For MOI Matching By Length"),
-                {QCoreApplication::translate("PlotSeries", "Club MOI"),
-                 QCoreApplication::translate("PlotSeries", "Weight"),
-                 QCoreApplication::translate("PlotSeries", "Length +/-"),
-                 QCoreApplication::translate("PlotSeries", "Club Length")},
-                {QCoreApplication::translate("PlotSeries", "Club MOI"),
-                 QCoreApplication::translate("PlotSeries", "Weight"),
-                 QCoreApplication::translate("PlotSeries", "Length +/-"),
-                 QCoreApplication::translate("PlotSeries", "Club Length")},
-                {LengthCol::ClubMoi, LengthCol::HeadWeight, LengthCol::LengthChange, LengthCol::ClubLength}};
+        return labelsOf(
+            QCoreApplication::translate("PlotSeries", "Plot For MOI Matching By Length"),
+            {clubMoi, weight, QCoreApplication::translate("PlotSeries", "Length +/-"), clubLength},
+            {LengthCol::ClubMoi, LengthCol::HeadWeight, LengthCol::LengthChange, LengthCol::ClubLength});
     case SheetKind::ComponentMoiMatching:
-        return {QCoreApplication::translate("PlotSeries", "Plot For Component MOI Matching"),
-                {QCoreApplication::translate("PlotSeries", "Club MOI"),
-                 QCoreApplication::translate("PlotSeries", "Weight"),
-                 QCoreApplication::translate("PlotSeries", "Gram +/-"),
-                 QCoreApplication::translate("PlotSeries", "Club Length")},
-                {QCoreApplication::translate("PlotSeries", "Club MOI"),
-                 QCoreApplication::translate("PlotSeries", "Weight"),
-                 QCoreApplication::translate("PlotSeries", "Gram +/-"),
-                 QCoreApplication::translate("PlotSeries", "Club Length")},
-                {ComponentCol::ClubMoi, ComponentCol::ClubWeight, ComponentCol::GramChange,
-                 ComponentCol::ClubLength}};
+        return labelsOf(QCoreApplication::translate("PlotSeries", "Plot For Component MOI Matching"),
+                        {clubMoi, weight, grams, clubLength},
+                        {ComponentCol::ClubMoi, ComponentCol::ClubWeight, ComponentCol::GramChange,
+                         ComponentCol::ClubLength});
     }
     return {};
 }
