@@ -4,6 +4,8 @@
 #include "core/model/number_text.h"
 #include "core/ui/prompter.h"
 
+#include <QCoreApplication>
+
 namespace velorim {
 
 namespace {
@@ -13,29 +15,43 @@ constexpr SheetKind kLength = SheetKind::MoiMatchingByLength;
 constexpr SheetKind kComponent = SheetKind::ComponentMoiMatching;
 
 constexpr CellRule kCellRules[] = {
-    {kAssembled, AssembledCol::ClubLength, 25, 50, "The Club Length must be between 25 to 50 inches."},
-    {kAssembled, AssembledCol::WeightPort, 0, 50, "The maximun is 50 inches."},
-    {kLength, LengthCol::Hsd, 0.5, 5, "The Shafting depth must be between 0.5 to 5 inches."},
-    {kLength, LengthCol::Hts, 2, 8, "The Hosel To Sole length must be between 2 to 8 inches."},
-    {kLength, LengthCol::HeadWeight, 200, 500, "The Head Weight must be between 200 to 500 grams."},
+    {kAssembled, AssembledCol::ClubLength, 25, 50,
+     QT_TRANSLATE_NOOP("InputRules", "The Club Length must be between 25 to 50 inches.")},
+    {kAssembled, AssembledCol::WeightPort, 0, 50,
+     QT_TRANSLATE_NOOP("InputRules", "The maximun is 50 inches.")},
+    {kLength, LengthCol::Hsd, 0.5, 5,
+     QT_TRANSLATE_NOOP("InputRules", "The Shafting depth must be between 0.5 to 5 inches.")},
+    {kLength, LengthCol::Hts, 2, 8,
+     QT_TRANSLATE_NOOP("InputRules", "The Hosel To Sole length must be between 2 to 8 inches.")},
+    {kLength, LengthCol::HeadWeight, 200, 500,
+     QT_TRANSLATE_NOOP("InputRules", "The Head Weight must be between 200 to 500 grams.")},
     // Optimize walks the shaft in hundredths of an inch over the whole change: a
     // change beyond any real trim would only freeze the window.
-    {kLength, LengthCol::LengthChange, -10, 10, "The Length +/- must be between -10 to 10 inches."},
-    {kComponent, ComponentCol::ClubLength, 35, 50, "The Club Length must be between 35 to 50 inches."},
-    {kComponent, ComponentCol::BalancePoint, 25, 40, "The Balance Point must be between 25 to 40 inches."},
-    {kComponent, ComponentCol::ClubWeight, 200, 500, "The Club Weight must be between 200 to 500 grams."},
-    {kComponent, ComponentCol::WeightPort, 0, 50, "The maximun is 50 inches."},
+    {kLength, LengthCol::LengthChange, -10, 10,
+     QT_TRANSLATE_NOOP("InputRules", "The Length +/- must be between -10 to 10 inches.")},
+    {kComponent, ComponentCol::ClubLength, 35, 50,
+     QT_TRANSLATE_NOOP("InputRules", "The Club Length must be between 35 to 50 inches.")},
+    {kComponent, ComponentCol::BalancePoint, 25, 40,
+     QT_TRANSLATE_NOOP("InputRules", "The Balance Point must be between 25 to 40 inches.")},
+    {kComponent, ComponentCol::ClubWeight, 200, 500,
+     QT_TRANSLATE_NOOP("InputRules", "The Club Weight must be between 200 to 500 grams.")},
+    {kComponent, ComponentCol::WeightPort, 0, 50,
+     QT_TRANSLATE_NOOP("InputRules", "The maximun is 50 inches.")},
 };
 
 constexpr HeadlessRule kHeadlessRules[] = {
     {HeadlessField::HeadlessClubMoi, "tab1HeadlessMOI", 0, 1e308, true,
-     "The Headless MOI must be greater than '0'.", "235", ">  0"},
+     QT_TRANSLATE_NOOP("InputRules", "The Headless MOI must be greater than '0'."), "235",
+     QT_TRANSLATE_NOOP("InputRules", ">  0")},
     {HeadlessField::ShaftLength, "tab1ShaftLength", 30, 50, false,
-     "Shaft length must be between 30 to 50 inches.", "30", "Between 30 to 50 inches"},
+     QT_TRANSLATE_NOOP("InputRules", "Shaft length must be between 30 to 50 inches."), "30",
+     QT_TRANSLATE_NOOP("InputRules", "Between 30 to 50 inches")},
     {HeadlessField::TipLength, "tab1TipLength", 1, 3, false,
-     "The Shaft Tip length must be between 1 to 3 inches.", "1", "Between 1 to 3 inches"},
+     QT_TRANSLATE_NOOP("InputRules", "The Shaft Tip length must be between 1 to 3 inches."), "1",
+     QT_TRANSLATE_NOOP("InputRules", "Between 1 to 3 inches")},
     {HeadlessField::TipWeight, "tab1TipWeight", 1, 5, false,
-     "The Shaft tip weight length must be between 1 to 5 grams.", "1", "Between 1 to 5 grams"},
+     QT_TRANSLATE_NOOP("InputRules", "The Shaft tip weight length must be between 1 to 5 grams."), "1",
+     QT_TRANSLATE_NOOP("InputRules", "Between 1 to 5 grams")},
 };
 
 struct TipEntry {
@@ -45,15 +61,37 @@ struct TipEntry {
 };
 
 constexpr TipEntry kTips[] = {
-    {kAssembled, AssembledCol::ClubLength, {"Club Length:", "Between 25 to 50 inches", "And < Club Length."}},
-    {kLength, LengthCol::Hsd, {"Shafting depth:", "Between 0.5 to 5 inches", "And < Club Length."}},
-    {kLength, LengthCol::Hts, {"Hosel To Sole:", "Between 2 to 8 inches", nullptr}},
-    {kLength, LengthCol::HeadWeight, {"Head Weight:", "Between 200 to 500 grams", nullptr}},
-    {kComponent, ComponentCol::ClubLength, {"Club Length:", "Between 35 to 50 inches", nullptr}},
+    {kAssembled,
+     AssembledCol::ClubLength,
+     {QT_TRANSLATE_NOOP("InputRules", "Club Length:"),
+      QT_TRANSLATE_NOOP("InputRules", "Between 25 to 50 inches"),
+      QT_TRANSLATE_NOOP("InputRules", "And < Club Length.")}},
+    {kLength,
+     LengthCol::Hsd,
+     {QT_TRANSLATE_NOOP("InputRules", "Shafting depth:"),
+      QT_TRANSLATE_NOOP("InputRules", "Between 0.5 to 5 inches"),
+      QT_TRANSLATE_NOOP("InputRules", "And < Club Length.")}},
+    {kLength,
+     LengthCol::Hts,
+     {QT_TRANSLATE_NOOP("InputRules", "Hosel To Sole:"),
+      QT_TRANSLATE_NOOP("InputRules", "Between 2 to 8 inches"), nullptr}},
+    {kLength,
+     LengthCol::HeadWeight,
+     {QT_TRANSLATE_NOOP("InputRules", "Head Weight:"),
+      QT_TRANSLATE_NOOP("InputRules", "Between 200 to 500 grams"), nullptr}},
+    {kComponent,
+     ComponentCol::ClubLength,
+     {QT_TRANSLATE_NOOP("InputRules", "Club Length:"),
+      QT_TRANSLATE_NOOP("InputRules", "Between 35 to 50 inches"), nullptr}},
     {kComponent,
      ComponentCol::BalancePoint,
-     {"Balance Point:", "Between 25 to 35 inches", "And < Club Length."}},
-    {kComponent, ComponentCol::ClubWeight, {"Club Weight:", "Between 200 to 500 grams", nullptr}},
+     {QT_TRANSLATE_NOOP("InputRules", "Balance Point:"),
+      QT_TRANSLATE_NOOP("InputRules", "Between 25 to 35 inches"),
+      QT_TRANSLATE_NOOP("InputRules", "And < Club Length.")}},
+    {kComponent,
+     ComponentCol::ClubWeight,
+     {QT_TRANSLATE_NOOP("InputRules", "Club Weight:"),
+      QT_TRANSLATE_NOOP("InputRules", "Between 200 to 500 grams"), nullptr}},
 };
 
 constexpr int kTipWidthTwips = 2000;
@@ -87,6 +125,18 @@ const HeadlessRule& headlessRule(HeadlessField field) {
     return kHeadlessRules[0];
 }
 
+QString cellRuleMessage(const CellRule& rule) {
+    return QCoreApplication::translate("InputRules", rule.message);
+}
+
+QString headlessRuleMessage(const HeadlessRule& rule) {
+    return QCoreApplication::translate("InputRules", rule.message);
+}
+
+QString headlessRuleToolTip(const HeadlessRule& rule) {
+    return QCoreApplication::translate("InputRules", rule.toolTip);
+}
+
 CellTip cellTip(SheetKind kind, int column, int /*row*/) {
     for (const TipEntry& tip : kTips) {
         if (tip.kind != kind || tip.column != column)
@@ -94,7 +144,7 @@ CellTip cellTip(SheetKind kind, int column, int /*row*/) {
         QStringList lines;
         for (const char* line : tip.lines)
             if (line)
-                lines.append(QString::fromLatin1(line));
+                lines.append(QCoreApplication::translate("InputRules", line));
         return {true, lines.join(QStringLiteral("\r\n")), kTipWidthTwips};
     }
     return {};
@@ -119,7 +169,7 @@ namespace {
 
 // A column's caption on one line: "Balance Point     (inch)" reads "Balance Point (inch)".
 QString columnName(const ColumnSpec& spec) {
-    return QString::fromLatin1(spec.header).simplified();
+    return columnCaption(spec).simplified();
 }
 
 } // namespace
@@ -127,16 +177,24 @@ QString columnName(const ColumnSpec& spec) {
 QString entryRefusal(SheetKind kind, int column, const QString& text, const CellEntry& entry) {
     const ColumnSpec& spec = columnSpec(kind, column);
     const std::optional<CellRule> rule = cellRuleFor(kind, column);
-    const QString takes = QStringLiteral("%1 takes a number from %2 to %3, or nothing")
-                              .arg(columnName(spec), plainDecimalText(rule ? rule->lower : spec.minimum),
-                                   plainDecimalText(rule ? rule->upper : spec.maximum));
+    const QString name = columnName(spec);
+    const QString lower = plainDecimalText(rule ? rule->lower : spec.minimum);
+    const QString upper = plainDecimalText(rule ? rule->upper : spec.maximum);
     const QString shown = text.trimmed();
+    //: %1 is what was typed, %2 the column's caption, %3 and %4 the lowest and highest number it takes.
     if (entry.outcome == CellEntry::Outcome::OutOfRange)
-        return QStringLiteral("%1 is too large or too small. %2.").arg(shown, takes);
+        return QCoreApplication::translate(
+                   "InputRules", "%1 is too large or too small. %2 takes a number from %3 to %4, or "
+                                 "nothing.")
+            .arg(shown, name, lower, upper);
     if (shown.contains(u','))
-        return QStringLiteral("\"%1\" is not a number. %2; write decimals with a point (0.5).")
-            .arg(shown, takes);
-    return QStringLiteral("\"%1\" is not a number. %2.").arg(shown, takes);
+        return QCoreApplication::translate("InputRules",
+                                           "\"%1\" is not a number. %2 takes a number from %3 to %4, or "
+                                           "nothing; write decimals with a point (0.5).")
+            .arg(shown, name, lower, upper);
+    return QCoreApplication::translate("InputRules",
+                                       "\"%1\" is not a number. %2 takes a number from %3 to %4, or nothing.")
+        .arg(shown, name, lower, upper);
 }
 
 bool acceptsFavoriteMoi(const QString& text, bool decimalComma, double* value) {
@@ -152,8 +210,9 @@ bool acceptsFavoriteMoi(const QString& text, bool decimalComma, double* value) {
 }
 
 QString favoriteMoiRefusal(const QString& text) {
-    return QStringLiteral("\"%1\" is not a number. Favorite Club MOI takes the favourite club's MOI as one "
-                          "number, for example 2750 or 0.2065, with a point for decimals.")
+    return QCoreApplication::translate(
+               "InputRules", "\"%1\" is not a number. Favorite Club MOI takes the favourite club's MOI "
+                             "as one number, for example 2750 or 0.2065, with a point for decimals.")
         .arg(text.trimmed());
 }
 
@@ -166,7 +225,7 @@ void checkEditedCell(Worksheet& sheet, int column, int row, Prompter& prompter) 
         return;
     // The cell shows the limit before the message explains it.
     sheet.setCellNumber(column, row, value < rule->lower ? rule->lower : rule->upper);
-    prompter.message(QString::fromLatin1(rule->message));
+    prompter.message(cellRuleMessage(*rule));
 }
 
 bool headlessValueAccepted(HeadlessField field, double value) {
@@ -177,7 +236,7 @@ bool validateHeadlessField(Worksheet& sheet, HeadlessField field, Prompter& prom
     const HeadlessRule& rule = headlessRule(field);
     if (accepts(rule, readNumber(sheet.headlessField(field))))
         return true;
-    prompter.message(QString::fromLatin1(rule.message));
+    prompter.message(headlessRuleMessage(rule));
     sheet.setHeadlessField(field, QString::fromLatin1(rule.replacement));
     return false;
 }

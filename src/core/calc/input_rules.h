@@ -22,6 +22,8 @@ struct CellRule {
 };
 
 std::span<const CellRule> cellRules();
+// The rule's message in the user's language.
+QString cellRuleMessage(const CellRule& rule);
 std::optional<CellRule> cellRuleFor(SheetKind kind, int column);
 
 struct HeadlessRule {
@@ -37,6 +39,9 @@ struct HeadlessRule {
 
 std::span<const HeadlessRule> headlessRules();
 const HeadlessRule& headlessRule(HeadlessField field);
+// The box's refusal and tip in the user's language.
+QString headlessRuleMessage(const HeadlessRule& rule);
+QString headlessRuleToolTip(const HeadlessRule& rule);
 // Whether the box's range takes the value.
 bool headlessValueAccepted(HeadlessField field, double value);
 

@@ -14,10 +14,6 @@ namespace velorim {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SheetCalculation", text);
-}
-
 // The order the boxes are checked in, as a calculation reads them.
 constexpr HeadlessField kHeadlessOrder[] = {HeadlessField::HeadlessClubMoi, HeadlessField::ShaftLength,
                                             HeadlessField::TipLength, HeadlessField::TipWeight};
@@ -25,21 +21,33 @@ constexpr HeadlessField kHeadlessOrder[] = {HeadlessField::HeadlessClubMoi, Head
 QString summaryOf(SheetKind kind, CalcCommand command, const CalcRun& run) {
     const bool optimize = command == CalcCommand::Optimize;
     if (run.stopped)
-        return tr("Stopped by an input error: %1 of %2 clubs %3 before it.")
+        return (optimize
+                    ? QCoreApplication::translate(
+                          "SheetCalculation",
+                          "Stopped by an input error: %1 of %2 clubs re-checked before it.")
+                    : QCoreApplication::translate(
+                          "SheetCalculation", "Stopped by an input error: %1 of %2 clubs matched before it."))
             .arg(run.written)
-            .arg(run.rows)
-            .arg(optimize ? tr("re-checked") : tr("matched"));
+            .arg(run.rows);
     if (run.written > 0 && run.rows == 1)
-        return optimize ? tr("The club re-checked with its Length +/-.") : tr("The club matched.");
+        return optimize ? QCoreApplication::translate("SheetCalculation",
+                                                      "The club re-checked with its Length +/-.")
+                        : QCoreApplication::translate("SheetCalculation", "The club matched.");
     if (run.written > 0)
-        return (optimize ? tr("%1 of %2 clubs re-checked with their Length +/-.") : tr("%1 of %2 clubs matched."))
+        return (optimize ? QCoreApplication::translate("SheetCalculation",
+                                                       "%1 of %2 clubs re-checked with their Length +/-.")
+                         : QCoreApplication::translate("SheetCalculation", "%1 of %2 clubs matched."))
             .arg(run.written)
             .arg(run.rows);
     if (run.withInputs == 0)
-        return tr("No club matched: no row has every value the calculation needs.");
+        return QCoreApplication::translate("SheetCalculation",
+                                           "No club matched: no row has every value the calculation needs.");
     if (kind == SheetKind::MoiMatchingByLength && !optimize)
-        return tr("No club matched: no length change within 8 inches reaches the favorite MOI.");
-    return tr("No club matched: the weight port of every club was refused.");
+        return QCoreApplication::translate(
+            "SheetCalculation",
+            "No club matched: no length change within 8 inches reaches the favorite MOI.");
+    return QCoreApplication::translate("SheetCalculation",
+                                       "No club matched: the weight port of every club was refused.");
 }
 
 } // namespace
@@ -55,8 +63,7 @@ std::optional<CalcRefusal> checkCalculation(const Worksheet& sheet, CalcCommand 
         return std::nullopt;
     for (HeadlessField field : kHeadlessOrder) {
         if (!headlessValueAccepted(field, readNumber(sheet.headlessField(field))))
-            return CalcRefusal{QString::fromLatin1(headlessRule(field).message), CalcRefusal::Place::Headless,
-                               field};
+            return CalcRefusal{headlessRuleMessage(headlessRule(field)), CalcRefusal::Place::Headless, field};
     }
     if (command == CalcCommand::Optimize) {
         // Typed changes are held to their range; a sheet from a file may hold any.
@@ -64,7 +71,7 @@ std::optional<CalcRefusal> checkCalculation(const Worksheet& sheet, CalcCommand 
         for (int row = 1; rule && row <= sheet.rowCount(); ++row) {
             const double change = readNumber(sheet.cellText(LengthCol::LengthChange, row));
             if (!(change >= rule->lower && change <= rule->upper))
-                return CalcRefusal{QString::fromLatin1(rule->message), CalcRefusal::Place::Cell,
+                return CalcRefusal{cellRuleMessage(*rule), CalcRefusal::Place::Cell,
                                    HeadlessField::HeadlessClubMoi, LengthCol::LengthChange, row};
         }
     }
@@ -77,7 +84,8 @@ CalcOutcome runCalculation(Worksheet& sheet, CalcCommand command, Prompter& prom
     outcome.refusal = checkCalculation(sheet, command);
     if (outcome.refusal) {
         prompter.message(outcome.refusal->message);
-        outcome.summary = tr("Nothing calculated: %1").arg(outcome.refusal->message);
+        outcome.summary = QCoreApplication::translate("SheetCalculation", "Nothing calculated: %1")
+                              .arg(outcome.refusal->message);
         return outcome;
     }
     switch (sheet.kind()) {

@@ -8,6 +8,7 @@
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -21,29 +22,38 @@ const QString kLastPath = QStringLiteral("LastPath");
 QString openFilter(SheetKind kind) {
     switch (kind) {
     case SheetKind::AssembledClubMoi:
-        return QStringLiteral("Mass Adjustment Datas(*.cm1)|*.cm1");
+        return QCoreApplication::translate("DocumentController", "Mass Adjustment Datas") +
+               QStringLiteral("(*.cm1)|*.cm1");
     case SheetKind::MoiMatchingByLength:
-        return QStringLiteral("Trim Adjustment Datas(*.cm2)|*.cm2");
+        return QCoreApplication::translate("DocumentController", "Trim Adjustment Datas") +
+               QStringLiteral("(*.cm2)|*.cm2");
     case SheetKind::ComponentMoiMatching:
-        return QStringLiteral("BP MOI(*.cm3)|*.cm3");
+        return QCoreApplication::translate("DocumentController", "BP MOI") + QStringLiteral("(*.cm3)|*.cm3");
     }
     return {};
 }
 
 QString saveFilter(SheetKind kind) {
     if (kind == SheetKind::ComponentMoiMatching)
-        return QStringLiteral("BP MOI Datas(*.cm3)|*.cm3");
+        return QCoreApplication::translate("DocumentController", "BP MOI Datas") +
+               QStringLiteral("(*.cm3)|*.cm3");
     return openFilter(kind);
 }
 
 QString newConfirmation(SheetKind kind) {
     switch (kind) {
     case SheetKind::AssembledClubMoi:
-        return QStringLiteral("This will erase all the datas for the 'MOI Matching by Weight', continue?");
+        return QCoreApplication::translate(
+            "DocumentController",
+            "This will erase all the datas for the 'MOI Matching by Weight', continue?");
     case SheetKind::MoiMatchingByLength:
-        return QStringLiteral("This will erase all the datas for the 'MOI Matching by Length', continue?");
+        return QCoreApplication::translate(
+            "DocumentController",
+            "This will erase all the datas for the 'MOI Matching by Length', continue?");
     case SheetKind::ComponentMoiMatching:
-        return QStringLiteral("This will erase all the datas for the 'Swing Weight Calculation', continue?");
+        return QCoreApplication::translate(
+            "DocumentController",
+            "This will erase all the datas for the 'Swing Weight Calculation', continue?");
     }
     return {};
 }
@@ -123,10 +133,15 @@ void DocumentController::rememberFolder(const FileDialogResult& chosen) {
 bool DocumentController::maybeSave(SheetKind kind) {
     if (!isModified(kind))
         return true;
-    QString question = QStringLiteral("The sheet '%1'").arg(tabCaption(kind));
-    if (!fileName(kind).isEmpty())
-        question += QStringLiteral(" (%1)").arg(fileName(kind));
-    question += QStringLiteral(" has changes that are not saved. Save them?");
+    //: %1 is the sheet's tab caption, %2 its file name.
+    const QString question =
+        fileName(kind).isEmpty()
+            ? QCoreApplication::translate("DocumentController",
+                                          "The sheet '%1' has changes that are not saved. Save them?")
+                  .arg(tabCaption(kind))
+            : QCoreApplication::translate("DocumentController",
+                                          "The sheet '%1' (%2) has changes that are not saved. Save them?")
+                  .arg(tabCaption(kind), fileName(kind));
     switch (m_prompter.askSave(question)) {
     case SaveChoice::Save:
         return SaveSheet(kind);
@@ -171,7 +186,8 @@ bool DocumentController::Open(SheetKind kind) {
 
 bool DocumentController::OpenPath(SheetKind kind, const QString& path) {
     if (!hasFileType(path, kind)) {
-        m_prompter.messageAbout(QStringLiteral("The file type is not correct!"), path);
+        m_prompter.messageAbout(
+            QCoreApplication::translate("DocumentController", "The file type is not correct!"), path);
         return false;
     }
     // The sheet changes only once the whole file has been read.
@@ -206,7 +222,9 @@ bool DocumentController::SaveSheetAs(SheetKind kind) {
     bool saved = false;
     if (!chosen.path.isEmpty()) {
         if (!hasFileType(chosen.path, kind)) {
-            m_prompter.messageAbout(QStringLiteral("The file type is not support!"), chosen.path);
+            m_prompter.messageAbout(
+                QCoreApplication::translate("DocumentController", "The file type is not support!"),
+                chosen.path);
         } else {
             const FileWriteResult written = WriteSheetFile(sheet(kind), chosen.path);
             if (!written.ok) {

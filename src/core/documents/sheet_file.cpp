@@ -3,6 +3,7 @@
 #include "core/documents/windows1252.h"
 #include "core/model/number_text.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QtEndian>
 
@@ -126,25 +127,28 @@ bool toFloat32(double value, float* out) {
 }
 
 QString columnName(const Worksheet& sheet, int col) {
-    return QString::fromLatin1(sheet.column(col).header).simplified();
+    return columnCaption(sheet.column(col)).simplified();
 }
 
-QString notSavedBecause(const QString& reason) {
-    return reason + QStringLiteral(", so the sheet was not saved.");
+QString sheetFileText(const char* text) {
+    return QCoreApplication::translate("SheetFile", text);
 }
 
-QString cellError(const Worksheet& sheet, int col, int row, const QString& what) {
-    return notSavedBecause(QStringLiteral("The cell \"%1\" of row %2 %3")
-                               .arg(columnName(sheet, col), QString::number(row), what));
+QString cellTooLongError(const Worksheet& sheet, int col, int row) {
+    //: %1 is the column's caption, %2 the row number, %3 the most bytes a text may take.
+    return QCoreApplication::translate("SheetFile",
+                                       "The cell \"%1\" of row %2 holds more text than the file can "
+                                       "keep (%3 bytes), so the sheet was not saved.")
+        .arg(columnName(sheet, col), QString::number(row), QString::number(kMaxSheetTextBytes));
 }
 
-QString tooLongError(const QString& where) {
-    return notSavedBecause(
-        where + QStringLiteral(" holds more text than the file can keep (%1 bytes)").arg(kMaxSheetTextBytes));
-}
-
-QString boxName(const char* label) {
-    return QStringLiteral("The %1 box").arg(QString::fromLatin1(label));
+// `label` is the box's label as the page shows it beside the box.
+QString boxTooLongError(const char* label) {
+    //: %1 is the label of a box on the sheet, %2 the most bytes a text may take.
+    return QCoreApplication::translate("SheetFile",
+                                       "The %1 box holds more text than the file can keep (%2 bytes), "
+                                       "so the sheet was not saved.")
+        .arg(sheetFileText(label), QString::number(kMaxSheetTextBytes));
 }
 
 // Strict reading of a number cell; an empty cell is 0.
@@ -156,11 +160,16 @@ bool cellNumber(const Worksheet& sheet, int col, int row, float* value, QString*
     }
     double number = 0;
     if (!parseWholeNumber(text, &number)) {
-        *error = cellError(sheet, col, row, QStringLiteral("is not a number"));
+        *error = QCoreApplication::translate(
+                     "SheetFile", "The cell \"%1\" of row %2 is not a number, so the sheet was not saved.")
+                     .arg(columnName(sheet, col), QString::number(row));
         return false;
     }
     if (!toFloat32(number, value)) {
-        *error = cellError(sheet, col, row, QStringLiteral("holds a number too large for the file"));
+        *error =
+            QCoreApplication::translate("SheetFile", "The cell \"%1\" of row %2 holds a number too large for "
+                                                     "the file, so the sheet was not saved.")
+                .arg(columnName(sheet, col), QString::number(row));
         return false;
     }
     return true;
@@ -169,7 +178,10 @@ bool cellNumber(const Worksheet& sheet, int col, int row, float* value, QString*
 // A header box read leniently: its leading number, 0 when there is none.
 bool boxNumber(const QString& text, const char* label, float* value, QString* error) {
     if (!toFloat32(text.isEmpty() ? 0.0 : readNumber(text), value)) {
-        *error = notSavedBecause(boxName(label) + QStringLiteral(" holds a number too large for the file"));
+        *error =
+            QCoreApplication::translate(
+                "SheetFile", "The %1 box holds a number too large for the file, so the sheet was not saved.")
+                .arg(sheetFileText(label));
         return false;
     }
     return true;
@@ -180,8 +192,7 @@ bool writeRow(const Worksheet& sheet, int row, RecordWriter& out, QString* error
         switch (field.type) {
         case FieldType::Text:
             if (!out.text(sheet.cellText(field.column, row))) {
-                *error = tooLongError(QStringLiteral("The cell \"%1\" of row %2")
-                                          .arg(columnName(sheet, field.column), QString::number(row)));
+                *error = cellTooLongError(sheet, field.column, row);
                 return false;
             }
             break;
@@ -371,18 +382,20 @@ SheetLoadResult loadFailure(const QString& message) {
 } // namespace
 
 QString fileNotFoundMessage() {
-    return QStringLiteral("File not found!");
+    return QCoreApplication::translate("SheetFile", "File not found!");
 }
 
 QString fileTypeNotSupportedMessage() {
-    return QStringLiteral("File Type not Supported");
+    return QCoreApplication::translate("SheetFile", "File Type not Supported");
 }
 
 bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* error) {
     const int setRows = sheet.setRows();
     if (setRows < kMinSetRows || setRows > kMaxSetRows) {
-        *error = notSavedBecause(
-            QStringLiteral("The Set Rows choice is not between %1 and %2").arg(kMinSetRows).arg(kMaxSetRows));
+        *error = QCoreApplication::translate(
+                     "SheetFile", "The Set Rows choice is not between %1 and %2, so the sheet was not saved.")
+                     .arg(kMinSetRows)
+                     .arg(kMaxSetRows);
         return false;
     }
 
@@ -391,7 +404,8 @@ bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* erro
     RecordWriter rowsOut(&rows);
     for (int row = 1; row <= sheet.rowCount(); ++row) {
         if (row > setRows) {
-            *error = notSavedBecause(QStringLiteral("The sheet has more rows than its Set Rows choice"));
+            *error = QCoreApplication::translate(
+                "SheetFile", "The sheet has more rows than its Set Rows choice, so the sheet was not saved.");
             return false;
         }
         if (!writeRow(sheet, row, rowsOut, error))
@@ -412,25 +426,28 @@ bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* erro
     QByteArray bytes;
     RecordWriter out(&bytes);
     float favoriteMoi = 0;
-    if (!boxNumber(header.favoriteClubMoi, "Favorite Club MOI", &favoriteMoi, error))
+    if (!boxNumber(header.favoriteClubMoi, QT_TRANSLATE_NOOP("SheetFile", "Favorite Club MOI"), &favoriteMoi,
+                   error))
         return false;
     out.float32(favoriteMoi);
     if (!out.text(header.favoriteClub)) {
-        *error = tooLongError(boxName("Favorite Club"));
+        *error = boxTooLongError(QT_TRANSLATE_NOOP("SheetFile", "Favorite Club"));
         return false;
     }
     out.int16(static_cast<qint16>(setRows));
     if (!out.text(header.clubSet)) {
-        *error = tooLongError(boxName("Club Set"));
+        *error = boxTooLongError(QT_TRANSLATE_NOOP("SheetFile", "Club Set"));
         return false;
     }
     if (!out.text(header.description)) {
-        *error = tooLongError(boxName("Description"));
+        *error = boxTooLongError(QT_TRANSLATE_NOOP("SheetFile", "Description"));
         return false;
     }
     if (sheet.kind() == SheetKind::MoiMatchingByLength) {
-        static constexpr const char* kLabels[] = {"Headless Club MOI", "Shaft Length", "Tip Weight",
-                                                  "Tip Length"};
+        static constexpr const char* kLabels[] = {QT_TRANSLATE_NOOP("SheetFile", "Headless Club MOI"),
+                                                  QT_TRANSLATE_NOOP("SheetFile", "Shaft Length"),
+                                                  QT_TRANSLATE_NOOP("SheetFile", "Tip Weight"),
+                                                  QT_TRANSLATE_NOOP("SheetFile", "Tip Length")};
         for (std::size_t i = 0; i < std::size(kHeadlessOrder); ++i) {
             float value = 0;
             if (!boxNumber(sheet.headlessField(kHeadlessOrder[i]), kLabels[i], &value, error))

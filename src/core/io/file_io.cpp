@@ -1,5 +1,6 @@
 #include "core/io/file_io.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>
@@ -69,14 +70,14 @@ void appendUtf8(QByteArray& out, char32_t c) {
 
 QString describeType(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("FileIo", "it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe (FIFO), not a regular file");
+        return QCoreApplication::translate("FileIo", "it is a pipe (FIFO), not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a regular file");
+        return QCoreApplication::translate("FileIo", "it is a device, not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a regular file");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("FileIo", "it is a socket, not a regular file");
+    return QCoreApplication::translate("FileIo", "it is not a regular file");
 }
 
 } // namespace
@@ -84,29 +85,30 @@ QString describeType(mode_t mode) {
 QString errorReason(int error) {
     switch (error) {
     case ENOSPC:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("FileIo", "the disk is full");
     case EDQUOT:
-        return QStringLiteral("the disk quota is used up");
+        return QCoreApplication::translate("FileIo", "the disk quota is used up");
     case EFBIG:
-        return QStringLiteral("the file is larger than the system allows here (the disk may be full)");
+        return QCoreApplication::translate(
+            "FileIo", "the file is larger than the system allows here (the disk may be full)");
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission denied");
+        return QCoreApplication::translate("FileIo", "permission denied");
     case EROFS:
-        return QStringLiteral("the disk is read-only");
+        return QCoreApplication::translate("FileIo", "the disk is read-only");
     case EIO:
-        return QStringLiteral("the disk reported an input/output error");
+        return QCoreApplication::translate("FileIo", "the disk reported an input/output error");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("the folder does not exist");
+        return QCoreApplication::translate("FileIo", "the folder does not exist");
     case EISDIR:
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("FileIo", "it is a folder, not a file");
     case ELOOP:
-        return QStringLiteral("its symbolic links lead round in a loop");
+        return QCoreApplication::translate("FileIo", "its symbolic links lead round in a loop");
     case ENAMETOOLONG:
-        return QStringLiteral("its name is too long");
+        return QCoreApplication::translate("FileIo", "its name is too long");
     case EBUSY:
-        return QStringLiteral("another save of the same file is under way");
+        return QCoreApplication::translate("FileIo", "another save of the same file is under way");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -132,7 +134,8 @@ FileReadResult readFailure(FileReadStatus status, QString reason) {
 FileReadResult tooLarge(qint64 maxBytes) {
     return readFailure(
         FileReadStatus::TooLarge,
-        QStringLiteral("it is larger than %1 MB, more than any sheet holds").arg(megabytes(maxBytes)));
+        QCoreApplication::translate("FileIo", "it is larger than %1 MB, more than any sheet holds")
+            .arg(megabytes(maxBytes)));
 }
 
 FileReadResult failureFromErrno(int error) {
@@ -140,7 +143,8 @@ FileReadResult failureFromErrno(int error) {
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
-        return readFailure(FileReadStatus::NotFound, QStringLiteral("it does not exist"));
+        return readFailure(FileReadStatus::NotFound,
+                           QCoreApplication::translate("FileIo", "it does not exist"));
     case ELOOP:
         return readFailure(FileReadStatus::NotFound, errorReason(error));
     default:
@@ -483,7 +487,8 @@ QByteArray nativePath(const QString& path) {
 
 FileReadResult readRegularFile(const QString& path, qint64 maxBytes) {
     if (!usableName(path))
-        return readFailure(FileReadStatus::NotFound, QStringLiteral("it does not exist"));
+        return readFailure(FileReadStatus::NotFound,
+                           QCoreApplication::translate("FileIo", "it does not exist"));
     const QByteArray native = nativePath(path);
     // The type is checked before opening: opening a pipe waits for a writer,
     // and opening some devices already does something.
@@ -541,12 +546,12 @@ bool isRegularFile(const QString& path) {
 FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes) {
     const auto failed = [&path](const QString& reason) {
         return FileWriteResult{false,
-                               QStringLiteral("The file %1 could not be written: %2.")
+                               QCoreApplication::translate("FileIo", "The file %1 could not be written: %2.")
                                    .arg(QDir::toNativeSeparators(path), reason),
                                reason};
     };
     if (!usableName(path))
-        return failed(QStringLiteral("its name cannot be used"));
+        return failed(QCoreApplication::translate("FileIo", "its name cannot be used"));
 
     int error = 0;
     QByteArray target;

@@ -1,5 +1,7 @@
 #include "core/model/columns.h"
 
+#include <QCoreApplication>
+
 namespace velorim {
 
 namespace {
@@ -19,41 +21,41 @@ constexpr ColumnSpec result(const char* id, const char* header, const char* unit
 }
 
 constexpr ColumnSpec kAssembled[] = {
-    label("ClubNo", "Club No."),
-    input("ClubMoi", "Club MOI (kg-cm^2)", "kg-cm^2", 0, kBig, 13.58),
-    input("ClubLength", "Club Length (inch)", "inch", -kBig, kBig, 12),
-    input("WeightPort", "Weight Port (inch)", "inch", -kBig, kBig, 18),
-    result("Grams", "Grams (+/-)", "gram", 14.83),
+    label("ClubNo", QT_TRANSLATE_NOOP("Columns", "Club No.")),
+    input("ClubMoi", QT_TRANSLATE_NOOP("Columns", "Club MOI (kg-cm^2)"), "kg-cm^2", 0, kBig, 13.58),
+    input("ClubLength", QT_TRANSLATE_NOOP("Columns", "Club Length (inch)"), "inch", -kBig, kBig, 12),
+    input("WeightPort", QT_TRANSLATE_NOOP("Columns", "Weight Port (inch)"), "inch", -kBig, kBig, 18),
+    result("Grams", QT_TRANSLATE_NOOP("Columns", "Grams (+/-)"), "gram", 14.83),
 };
 
 constexpr ColumnSpec kLength[] = {
-    label("ClubNo", "Club No.", 5),
-    input("ClubMoi", "Club MOI (kg-cm^2)", "kg-cm^2", 0, kBig, 10),
-    input("ClubMoiHeadless", "Club MOI Headless (kg-cm^2)", "kg-cm^2", 0, kBig),
-    input("Hsd", "HSD (inch)", "inch", 0, kBig, 5.87),
-    input("Hts", "HTS (inch)", "inch", 0, kBig, 5.87),
-    input("HeadWeight", "Head Weight (gram)", "gram", 0, kBig),
-    input("TipTrim", "Tip Trim (inch)", "inch", 0, kBig, 6.87),
-    result("AdjustedMoi", "Adjusted MOI (kg-cm^2)", "kg-cm^2"),
+    label("ClubNo", QT_TRANSLATE_NOOP("Columns", "Club No."), 5),
+    input("ClubMoi", QT_TRANSLATE_NOOP("Columns", "Club MOI (kg-cm^2)"), "kg-cm^2", 0, kBig, 10),
+    input("ClubMoiHeadless", QT_TRANSLATE_NOOP("Columns", "Club MOI Headless (kg-cm^2)"), "kg-cm^2", 0, kBig),
+    input("Hsd", QT_TRANSLATE_NOOP("Columns", "HSD (inch)"), "inch", 0, kBig, 5.87),
+    input("Hts", QT_TRANSLATE_NOOP("Columns", "HTS (inch)"), "inch", 0, kBig, 5.87),
+    input("HeadWeight", QT_TRANSLATE_NOOP("Columns", "Head Weight (gram)"), "gram", 0, kBig),
+    input("TipTrim", QT_TRANSLATE_NOOP("Columns", "Tip Trim (inch)"), "inch", 0, kBig, 6.87),
+    result("AdjustedMoi", QT_TRANSLATE_NOOP("Columns", "Adjusted MOI (kg-cm^2)"), "kg-cm^2"),
     // The user may edit the length change before optimising, so it is an entry cell too.
-    {"LengthChange", "Length+/- (inch)", "inch", ColumnRole::Result, true, -kBigCents, kBigCents, 2,
-     Shading::Green, 5},
-    result("ErrorPercent", "Errors (%)", "percent", 5.12),
-    result("ClubLength", "Club Length (inch)", "inch", 5.62),
-    result("ButtTrim", "Butt Trim (inch)", "inch", 6.5),
+    {"LengthChange", QT_TRANSLATE_NOOP("Columns", "Length+/- (inch)"), "inch", ColumnRole::Result, true,
+     -kBigCents, kBigCents, 2, Shading::Green, 5},
+    result("ErrorPercent", QT_TRANSLATE_NOOP("Columns", "Errors (%)"), "percent", 5.12),
+    result("ClubLength", QT_TRANSLATE_NOOP("Columns", "Club Length (inch)"), "inch", 5.62),
+    result("ButtTrim", QT_TRANSLATE_NOOP("Columns", "Butt Trim (inch)"), "inch", 6.5),
 };
 
 constexpr ColumnSpec kComponent[] = {
-    label("ClubNo", "Club No."),
-    input("ClubLength", "Club Length (inch)", "inch", 0, kBig, 6.87),
-    input("BalancePoint", "Balance Point     (inch)", "inch", 0, kBig, 7.87),
-    input("ClubWeight", "Club Weight (gram)", "gram", 0, kBig, 6.87),
-    input("ClubMoi", "Club MOI (kg-cm^2)", "kg-cm^2", 0, kBigCents),
-    input("WeightPort", "Weight Port (inch)", "inch", 0, kBig, 6),
-    result("GramChange", "Gram+/-", "gram", 6.12),
-    result("SwingWeight", "Swing Weight", "text", 6.5),
-    result("CopGripEnd", "COP     (grip end)", "inch", 6.37),
-    result("CopSoleEnd", "COP     (sole end)", "inch", 7.25),
+    label("ClubNo", QT_TRANSLATE_NOOP("Columns", "Club No.")),
+    input("ClubLength", QT_TRANSLATE_NOOP("Columns", "Club Length (inch)"), "inch", 0, kBig, 6.87),
+    input("BalancePoint", QT_TRANSLATE_NOOP("Columns", "Balance Point     (inch)"), "inch", 0, kBig, 7.87),
+    input("ClubWeight", QT_TRANSLATE_NOOP("Columns", "Club Weight (gram)"), "gram", 0, kBig, 6.87),
+    input("ClubMoi", QT_TRANSLATE_NOOP("Columns", "Club MOI (kg-cm^2)"), "kg-cm^2", 0, kBigCents),
+    input("WeightPort", QT_TRANSLATE_NOOP("Columns", "Weight Port (inch)"), "inch", 0, kBig, 6),
+    result("GramChange", QT_TRANSLATE_NOOP("Columns", "Gram+/-"), "gram", 6.12),
+    result("SwingWeight", QT_TRANSLATE_NOOP("Columns", "Swing Weight"), "text", 6.5),
+    result("CopGripEnd", QT_TRANSLATE_NOOP("Columns", "COP     (grip end)"), "inch", 6.37),
+    result("CopSoleEnd", QT_TRANSLATE_NOOP("Columns", "COP     (sole end)"), "inch", 7.25),
 };
 
 } // namespace
@@ -72,6 +74,10 @@ std::span<const ColumnSpec> columnTable(SheetKind kind) {
 
 int columnCount(SheetKind kind) {
     return static_cast<int>(columnTable(kind).size());
+}
+
+QString columnCaption(const ColumnSpec& spec) {
+    return QCoreApplication::translate("Columns", spec.header);
 }
 
 const ColumnSpec& columnSpec(SheetKind kind, int col) {

@@ -53,7 +53,7 @@ enum class Shading { None, Grey, Green };
 
 struct ColumnSpec {
     const char* identifier; // "ClubNo", "ClubMoi", ...
-    const char* header;     // shown in the grid's header row, runs of blanks kept
+    const char* header;     // the English caption, runs of blanks kept; names the column in files
     const char* unit;       // "text", "kg-cm^2", "inch", "gram", "percent"
     ColumnRole role;
     bool numericEntry; // an entry cell that takes only numbers
@@ -68,5 +68,9 @@ std::span<const ColumnSpec> columnTable(SheetKind kind);
 int columnCount(SheetKind kind);
 // 1-based; the caller keeps col inside 1..columnCount(kind).
 const ColumnSpec& columnSpec(SheetKind kind, int col);
+
+// The caption shown over the column in the grid, on the printed page and in the
+// messages that name it, in the user's language; runs of blanks kept.
+QString columnCaption(const ColumnSpec& spec);
 
 } // namespace velorim

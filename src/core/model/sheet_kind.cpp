@@ -1,15 +1,17 @@
 #include "core/model/sheet_kind.h"
 
+#include <QCoreApplication>
+
 namespace velorim {
 
 QString tabCaption(SheetKind kind) {
     switch (kind) {
     case SheetKind::AssembledClubMoi:
-        return QStringLiteral("Assembled Club MOI");
+        return QCoreApplication::translate("SheetKind", "Assembled Club MOI");
     case SheetKind::MoiMatchingByLength:
-        return QStringLiteral("MOI Matching by Length");
+        return QCoreApplication::translate("SheetKind", "MOI Matching by Length");
     case SheetKind::ComponentMoiMatching:
-        return QStringLiteral("Component MOI Matching");
+        return QCoreApplication::translate("SheetKind", "Component MOI Matching");
     }
     return {};
 }

@@ -14,7 +14,7 @@ inline int tabIndex(SheetKind kind) {
     return static_cast<int>(kind);
 }
 
-// The tab caption, e.g. "Assembled Club MOI".
+// The tab caption in the user's language, e.g. "Assembled Club MOI".
 QString tabCaption(SheetKind kind);
 
 // The identifier as written in sheets exchanged as JSON: "AssembledClubMoi", ...

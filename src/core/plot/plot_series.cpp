@@ -4,36 +4,43 @@
 #include "core/model/number_text.h"
 #include "core/model/worksheet.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace velorim {
 
+namespace {
+
+// The button names the column; the legend shows the same name.
+PlotLabels labelsOf(const QString& title, const std::array<QString, kSeriesCount>& names,
+                    const std::array<int, kSeriesCount>& columns) {
+    return {title, names, names, columns};
+}
+
+} // namespace
+
 PlotLabels plotLabels(SheetKind kind) {
+    const QString clubMoi = QCoreApplication::translate("PlotSeries", "Club MOI");
+    const QString clubLength = QCoreApplication::translate("PlotSeries", "Club Length");
+    const QString weight = QCoreApplication::translate("PlotSeries", "Weight");
+    const QString grams = QCoreApplication::translate("PlotSeries", "Gram +/-");
     switch (kind) {
     case SheetKind::AssembledClubMoi:
-        // The button names the column; the legend shows the same name.
-        return {
-            QStringLiteral("Plot For Assembled Clubs"),
-            {QStringLiteral("Club MOI"), QStringLiteral("Club Length"), QStringLiteral("Weight Point"),
-             QStringLiteral("Gram +/-")},
-            {QStringLiteral("Club MOI"), QStringLiteral("Club Length"), QStringLiteral("Weight Point"),
-             QStringLiteral("Gram +/-")},
-            {AssembledCol::ClubMoi, AssembledCol::ClubLength, AssembledCol::WeightPort, AssembledCol::Grams}};
+        return labelsOf(
+            QCoreApplication::translate("PlotSeries", "Plot For Assembled Clubs"),
+            {clubMoi, clubLength, QCoreApplication::translate("PlotSeries", "Weight Point"), grams},
+            {AssembledCol::ClubMoi, AssembledCol::ClubLength, AssembledCol::WeightPort, AssembledCol::Grams});
     case SheetKind::MoiMatchingByLength:
-        return {QStringLiteral("Plot For MOI Matching By Length"),
-                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Length +/-"),
-                 QStringLiteral("Club Length")},
-                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Length +/-"),
-                 QStringLiteral("Club Length")},
-                {LengthCol::ClubMoi, LengthCol::HeadWeight, LengthCol::LengthChange, LengthCol::ClubLength}};
+        return labelsOf(
+            QCoreApplication::translate("PlotSeries", "Plot For MOI Matching By Length"),
+            {clubMoi, weight, QCoreApplication::translate("PlotSeries", "Length +/-"), clubLength},
+            {LengthCol::ClubMoi, LengthCol::HeadWeight, LengthCol::LengthChange, LengthCol::ClubLength});
     case SheetKind::ComponentMoiMatching:
-        return {QStringLiteral("Plot For Component MOI Matching"),
-                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Gram +/-"),
-                 QStringLiteral("Club Length")},
-                {QStringLiteral("Club MOI"), QStringLiteral("Weight"), QStringLiteral("Gram +/-"),
-                 QStringLiteral("Club Length")},
-                {ComponentCol::ClubMoi, ComponentCol::ClubWeight, ComponentCol::GramChange,
-                 ComponentCol::ClubLength}};
+        return labelsOf(QCoreApplication::translate("PlotSeries", "Plot For Component MOI Matching"),
+                        {clubMoi, weight, grams, clubLength},
+                        {ComponentCol::ClubMoi, ComponentCol::ClubWeight, ComponentCol::GramChange,
+                         ComponentCol::ClubLength});
     }
     return {};
 }
@@ -53,7 +60,8 @@ SeriesReading readSeries(const Worksheet& sheet, int column) {
         if (!isPlotNumber(text) || !std::isfinite(value)) {
             reading.values.clear();
             reading.badRow = row;
-            reading.message = QStringLiteral("Row(%1) Invalid data input!").arg(row);
+            reading.message =
+                QCoreApplication::translate("PlotSeries", "Row(%1) Invalid data input!").arg(row);
             return reading;
         }
         reading.values.append(value);

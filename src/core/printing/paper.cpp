@@ -1,5 +1,6 @@
 #include "core/printing/paper.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace velorim {
@@ -14,6 +15,20 @@ QString paperName(PaperSize paper) {
         return QStringLiteral("A4");
     case PaperSize::A5:
         return QStringLiteral("A5");
+    }
+    return {};
+}
+
+QString paperCaption(PaperSize paper) {
+    switch (paper) {
+    case PaperSize::Letter:
+        return QCoreApplication::translate("Paper", "Letter");
+    case PaperSize::Legal:
+        return QCoreApplication::translate("Paper", "Legal");
+    case PaperSize::A4:
+        return QCoreApplication::translate("Paper", "A4");
+    case PaperSize::A5:
+        return QCoreApplication::translate("Paper", "A5");
     }
     return {};
 }

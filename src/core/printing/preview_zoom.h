@@ -3,6 +3,7 @@
 // in force, kept while the program runs and given its start value when the main
 // window loads.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -22,20 +23,20 @@ struct ZoomChoice {
 };
 
 inline constexpr std::array<ZoomChoice, 14> kZoomChoices{{
-    {"200%", PreviewViewMode::Percent, 200, 1, 1},
-    {"150%", PreviewViewMode::Percent, 150, 1, 1},
-    {"100%", PreviewViewMode::Percent, 100, 1, 1},
-    {"75%", PreviewViewMode::Percent, 75, 1, 1},
-    {"50%", PreviewViewMode::Percent, 50, 1, 1},
-    {"25%", PreviewViewMode::Percent, 25, 1, 1},
-    {"10%", PreviewViewMode::Percent, 10, 1, 1},
-    {"Page Width", PreviewViewMode::PageWidth, 100, 1, 1},
-    {"Page Height", PreviewViewMode::PageHeight, 100, 1, 1},
-    {"Whole Page", PreviewViewMode::WholePage, 100, 1, 1},
-    {"Two Pages", PreviewViewMode::MultiPage, 100, 2, 1},
-    {"Three Pages", PreviewViewMode::MultiPage, 100, 3, 1},
-    {"Four Pages", PreviewViewMode::MultiPage, 100, 2, 2},
-    {"Six Pages", PreviewViewMode::MultiPage, 100, 3, 2},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "200%"), PreviewViewMode::Percent, 200, 1, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "150%"), PreviewViewMode::Percent, 150, 1, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "100%"), PreviewViewMode::Percent, 100, 1, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "75%"), PreviewViewMode::Percent, 75, 1, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "50%"), PreviewViewMode::Percent, 50, 1, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "25%"), PreviewViewMode::Percent, 25, 1, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "10%"), PreviewViewMode::Percent, 10, 1, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "Page Width"), PreviewViewMode::PageWidth, 100, 1, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "Page Height"), PreviewViewMode::PageHeight, 100, 1, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "Whole Page"), PreviewViewMode::WholePage, 100, 1, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "Two Pages"), PreviewViewMode::MultiPage, 100, 2, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "Three Pages"), PreviewViewMode::MultiPage, 100, 3, 1},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "Four Pages"), PreviewViewMode::MultiPage, 100, 2, 2},
+    {QT_TRANSLATE_NOOP("PreviewZoom", "Six Pages"), PreviewViewMode::MultiPage, 100, 3, 2},
 }};
 
 inline constexpr int kZoomChoiceCount = static_cast<int>(kZoomChoices.size());
@@ -45,7 +46,7 @@ inline bool isZoomIndex(int index) {
 }
 
 inline QString zoomEntry(int index) {
-    return QString::fromLatin1(kZoomChoices[static_cast<std::size_t>(index)].entry);
+    return QCoreApplication::translate("PreviewZoom", kZoomChoices[static_cast<std::size_t>(index)].entry);
 }
 
 // Index into the zoom choices; 8 is "Page Height".

@@ -2,6 +2,7 @@
 
 #include "core/model/worksheet.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velorim {
@@ -170,19 +171,24 @@ QString proposedPdfName(const QString& filePath, const QString& tabCaption) {
 QList<HeaderPiece> sheetPrintHeaderPieces(const Worksheet& sheet, const QString& fileName,
                                           const QString& fontFace) {
     const SetHeader& header = sheet.header();
-    // The title and the face are the program's own (a face name holds no quote); the
-    // three boxes are the user's.
+    // The face is the program's own (a face name holds no quote); the title, the
+    // labels (in the user's language) and the three boxes are taken as they stand.
     return {
         {QStringLiteral("/fn") + quoted(fontFace) + QStringLiteral("/fz") + quoted(QStringLiteral("18")) +
              QStringLiteral("/fb1/c"),
          false},
         {sheetPrintTitle(sheet.kind(), fileName), true},
-        {QStringLiteral("/fb0/n/fz") + quoted(QStringLiteral("12")) + QStringLiteral("/fb1Club Set: /fb0"),
-         false},
+        {QStringLiteral("/fb0/n/fz") + quoted(QStringLiteral("12")) + QStringLiteral("/fb1"), false},
+        {QCoreApplication::translate("PrintHeader", "Club Set: "), true},
+        {QStringLiteral("/fb0"), false},
         {header.clubSet, true},
-        {QStringLiteral("/n/fb1Description: /fb0"), false},
+        {QStringLiteral("/n/fb1"), false},
+        {QCoreApplication::translate("PrintHeader", "Description: "), true},
+        {QStringLiteral("/fb0"), false},
         {header.description, true},
-        {QStringLiteral("/n/fb1Favorite MOI: /fb0"), false},
+        {QStringLiteral("/n/fb1"), false},
+        {QCoreApplication::translate("PrintHeader", "Favorite MOI: "), true},
+        {QStringLiteral("/fb0"), false},
         {header.favoriteClubMoi, true},
         {QStringLiteral("/n"), false},
     };

@@ -13,11 +13,11 @@ namespace velorim {
 
 class Worksheet;
 
-// The header's parts: the program's own text with codes, and the texts the user
-// typed, which print as they stand.
+// The header's parts: the program's own text with codes, and the texts that print
+// as they stand (the user's, and the program's words in the user's language).
 struct HeaderPiece {
     QString text;
-    bool literal = false; // true: typed by the user, no codes in it
+    bool literal = false; // true: printed as it stands, no codes in it
 };
 
 // The caption of the sheet's tab, then " - " and the file name if it has one.

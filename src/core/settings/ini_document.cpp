@@ -1,5 +1,6 @@
 #include "core/settings/ini_document.h"
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QStringList>
 #include <QUtf8StringView>
@@ -317,7 +318,7 @@ bool IniDocument::index(QString* why) {
     m_generalEnd = -1;
     const QByteArrayView data(m_bytes);
     if (data.contains('\0') || !QUtf8StringView(data).isValidUtf8()) {
-        *why = QStringLiteral("it is not text");
+        *why = QCoreApplication::translate("IniDocument", "it is not text");
         return false;
     }
     const auto lineNumber = [&data](qsizetype at) { return data.first(at).count('\n') + 1; };
@@ -362,8 +363,9 @@ bool IniDocument::index(QString* why) {
         if (data[start] == '[') {
             const qsizetype close = data.sliced(start, end - start).indexOf(']');
             if (close < 0) {
-                *why =
-                    QStringLiteral("its line %1 opens a section without closing it").arg(lineNumber(start));
+                *why = QCoreApplication::translate("IniDocument",
+                                                   "its line %1 opens a section without closing it")
+                           .arg(lineNumber(start));
                 return false;
             }
             const QString section = unescapedKey(data.sliced(start + 1, close - 1)).trimmed();
@@ -373,7 +375,8 @@ bool IniDocument::index(QString* why) {
             continue;
         }
         if (equals < 0) {
-            *why = QStringLiteral("its line %1 is neither a section, a setting nor a comment")
+            *why = QCoreApplication::translate("IniDocument",
+                                               "its line %1 is neither a section, a setting nor a comment")
                        .arg(lineNumber(start));
             return false;
         }

@@ -3,6 +3,7 @@
 #include "core/io/file_io.h"
 #include "core/ui/prompter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,7 +24,7 @@ namespace {
 constexpr quint32 kFileFailure = SettingsErrorCode::StoreFailure + 1;
 
 SettingsResult failure(quint32 code, const char* message) {
-    return {false, QString(), code, QString::fromLatin1(message)};
+    return {false, QString(), code, QCoreApplication::translate("SettingsStore", message)};
 }
 
 bool blank(const QString& text) {
@@ -33,9 +34,11 @@ bool blank(const QString& text) {
 // The argument check every operation starts with, in this order.
 bool checkNames(const QString& appName, const QString& section, SettingsResult* result) {
     if (blank(appName))
-        *result = failure(SettingsErrorCode::AppNameEmpty, "AppName may not be empty");
+        *result = failure(SettingsErrorCode::AppNameEmpty,
+                          QT_TRANSLATE_NOOP("SettingsStore", "AppName may not be empty"));
     else if (blank(section))
-        *result = failure(SettingsErrorCode::SectionEmpty, "Section may not be empty");
+        *result = failure(SettingsErrorCode::SectionEmpty,
+                          QT_TRANSLATE_NOOP("SettingsStore", "Section may not be empty"));
     else
         return true;
     return false;
@@ -46,7 +49,8 @@ bool checkArguments(const QString& appName, const QString& section, const QStrin
     if (!checkNames(appName, section, result))
         return false;
     if (blank(key)) {
-        *result = failure(SettingsErrorCode::KeyEmpty, "Key may not be empty");
+        *result =
+            failure(SettingsErrorCode::KeyEmpty, QT_TRANSLATE_NOOP("SettingsStore", "Key may not be empty"));
         return false;
     }
     return true;
@@ -109,7 +113,8 @@ bool readFile(const QString& path, IniDocument* values, QString* why) {
     case FileReadStatus::Ok:
         return IniDocument::parse(file.bytes, values, why);
     case FileReadStatus::TooLarge:
-        *why = QStringLiteral("it is larger than 1 MB, far more than any settings take");
+        *why = QCoreApplication::translate("SettingsStore",
+                                           "it is larger than 1 MB, far more than any settings take");
         return false;
     case FileReadStatus::NotRegular:
     case FileReadStatus::Unreadable:
@@ -130,13 +135,18 @@ bool setAside(const QString& path, const QString& why, QString* notice) {
     for (int n = 2; ::lstat(nativePath(aside).constData(), &st) == 0; ++n)
         aside = base + QStringLiteral("-%1").arg(n);
     if (std::rename(nativePath(path).constData(), nativePath(aside).constData()) != 0) {
-        *notice = QStringLiteral("The settings file %1 could not be read: %2. Nor could it be set aside: %3. "
-                                 "The program goes on with its default settings and cannot keep new ones.")
+        //: %1 is the file's path, %2 why it could not be read, %3 why it could not be moved.
+        *notice = QCoreApplication::translate(
+                      "SettingsStore", "The settings file %1 could not be read: %2. Nor could it be set "
+                                       "aside: %3. The program goes on with its default settings and cannot "
+                                       "keep new ones.")
                       .arg(shownPath, why, errorReason(errno));
         return false;
     }
-    *notice = QStringLiteral("The settings file %1 could not be read: %2. It has been set aside as %3, and "
-                             "the program goes on with its default settings.")
+    //: %1 is the file's path, %2 why it could not be read, %3 the new name it was moved to.
+    *notice = QCoreApplication::translate(
+                  "SettingsStore", "The settings file %1 could not be read: %2. It has been set aside as "
+                                   "%3, and the program goes on with its default settings.")
                   .arg(shownPath, why, QDir::toNativeSeparators(aside));
     return true;
 }
@@ -171,7 +181,7 @@ SettingsResult SettingsStore::ReadSetting(const QString& appName, const QString&
     // A list, a byte array or any "@Variant(...)" value is not one text.
     if (!stored.isText())
         return failure(SettingsErrorCode::StoreFailure + static_cast<quint32>(qMax(0, stored.typeId)),
-                       "Registry data not a string");
+                       QT_TRANSLATE_NOOP("SettingsStore", "Registry data not a string"));
     result.value = stored.text;
     return result;
 }
@@ -201,13 +211,15 @@ SettingsResult SettingsStore::readSection(const QString& appName, const QString&
     {
         QLockFile lock(lockPathOf(path));
         if (!takeLock(lock, lockPathOf(path))) {
-            notice =
-                QStringLiteral("The settings file %1 could not be read: %2. The program goes on with its "
-                               "default settings.")
-                    .arg(QDir::toNativeSeparators(path), why);
-            result = failure(kFileFailure, "Could not open registry section");
+            notice = QCoreApplication::translate("SettingsStore",
+                                                 "The settings file %1 could not be read: %2. The "
+                                                 "program goes on with its default settings.")
+                         .arg(QDir::toNativeSeparators(path), why);
+            result =
+                failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not open registry section"));
         } else if (!readFile(path, values, &why) && !setAside(path, why, &notice)) {
-            result = failure(kFileFailure, "Could not open registry section");
+            result =
+                failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not open registry section"));
         }
     }
     tell(notice);
@@ -220,7 +232,10 @@ SettingsResult SettingsStore::updateSection(const QString& appName, const QStrin
     if (!checkNames(appName, section, &result))
         return result;
     const QString path = filePath(appName, section);
-    const auto cannotOpen = [] { return failure(kFileFailure, "Could not open/create registry section"); };
+    const auto cannotOpen = [] {
+        return failure(kFileFailure,
+                       QT_TRANSLATE_NOOP("SettingsStore", "Could not open/create registry section"));
+    };
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return cannotOpen();
 
@@ -236,7 +251,7 @@ SettingsResult SettingsStore::updateSection(const QString& appName, const QStrin
         } else {
             change(values);
             if (!writeWholeFile(path, values.bytes()).ok)
-                result = failure(kFileFailure, "Could not set key value");
+                result = failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not set key value"));
         }
     }
     // Told once the lock is free: the message waits for the user.

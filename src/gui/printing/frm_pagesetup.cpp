@@ -141,7 +141,7 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
         pagemargin[i]->setText(fixedText(static_cast<double>(twips[i]) / kTwipsPerInch, 2));
     porientation[m_settings.orientation == PageOrientation::Landscape ? 1 : 0]->setChecked(true);
     for (PaperSize size : kAllPaperSizes)
-        paperSize->addItem(paperName(size), QVariant::fromValue(static_cast<int>(size)));
+        paperSize->addItem(paperCaption(size), QVariant::fromValue(static_cast<int>(size)));
     paperSize->setCurrentIndex(paperSize->findData(static_cast<int>(area.paperSize())));
     for (int i = 0; i < kZoomChoiceCount; ++i)
         Combo1->addItem(zoomEntry(i));

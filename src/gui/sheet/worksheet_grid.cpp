@@ -133,7 +133,7 @@ void WorksheetGrid::setUpColumns() {
     int height = 0;
     for (int col = 1; col <= sheet.columnCount(); ++col) {
         const ColumnSpec& spec = sheet.column(col);
-        const QString text = QString::fromLatin1(spec.header);
+        const QString text = columnCaption(spec);
         int width = std::max(spec.widthChars > 0 ? columnPixels(spec.widthChars, font(), style())
                                                  : header->defaultSectionSize(),
                              cellTextPixels(longestCellText(sheet.kind(), col)));
@@ -253,7 +253,7 @@ void WorksheetGrid::pasteText(const QString& text) {
             if (!m_model->isTypable(column + 1)) {
                 m_model->addNote(tr("Row %1, %2: a result, worked out by Calculate; not pasted.")
                                      .arg(row + 1)
-                                     .arg(QString::fromLatin1(sheet.column(column + 1).header).simplified()));
+                                     .arg(columnCaption(sheet.column(column + 1)).simplified()));
                 continue;
             }
             m_model->setData(cell, values[c], Qt::EditRole);

@@ -238,7 +238,7 @@ void WorksheetPage::buildHeadlessFrame() {
             auto* label = boldLabel(QString::fromLatin1(kHeadlessLabels[i]), m_headlessFrame);
             auto* box = new QLineEdit(m_headlessFrame);
             box->setObjectName(QString::fromLatin1(rule.boxName));
-            box->setToolTip(QString::fromLatin1(rule.toolTip));
+            box->setToolTip(headlessRuleToolTip(rule));
             box->setFont(shellFont());
             label->setBuddy(box);
             grid->addWidget(label, 2 * r, c);

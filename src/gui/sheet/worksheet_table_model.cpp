@@ -22,7 +22,7 @@ bool isTextColumn(const ColumnSpec& spec) {
 }
 
 QString cellName(const ColumnSpec& spec, int row) {
-    return QStringLiteral("Row %1, %2").arg(row).arg(QString::fromLatin1(spec.header).simplified());
+    return QStringLiteral("Row %1, %2").arg(row).arg(columnCaption(spec).simplified());
 }
 
 } // namespace
@@ -108,7 +108,7 @@ QVariant WorksheetTableModel::headerData(int section, Qt::Orientation orientatio
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= m_sheet.columnCount())
             return {};
-        return QString::fromLatin1(m_sheet.column(section + 1).header);
+        return columnCaption(m_sheet.column(section + 1));
     }
     return QString::number(section + 1);
 }

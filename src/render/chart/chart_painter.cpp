@@ -4,6 +4,8 @@
 #include "core/model/worksheet.h"
 #include "core/plot/chart_geometry.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace velorim::render {
@@ -31,7 +33,9 @@ void DrawChartFrame(ChartSurface& surface, const Worksheet& sheet) {
             surface.line({xs[i], 0}, {xs[i], -kPlotHeight});
             surface.setPenColor(colors.clubLabel);
             surface.text({xs[i] + kClubLabelDx, kClubLabelY},
-                         QStringLiteral("Club ") + sheet.cellText(1, static_cast<int>(i) + 1));
+                         //: The label under a club's line on the chart; %1 is the club's number as typed.
+                         QCoreApplication::translate("ChartPainter", "Club %1")
+                             .arg(sheet.cellText(1, static_cast<int>(i) + 1)));
             surface.setPenColor(colors.grid);
         }
         for (double y : gridLineYs())

@@ -2,6 +2,7 @@
 
 #include "render/chart/chart_surface.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QIODevice>
 #include <QMarginsF>
@@ -69,7 +70,7 @@ QPageLayout plotPdfPageLayout(const QPageSize& paper) {
 bool writePlotPdf(QIODevice* device, const QPageLayout& layout, const QString& title,
                   const ChartSurface& chart, QString* error) {
     if (device->isOpen() ? !device->isWritable() : !device->open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("The file is not open for writing.");
+        *error = QCoreApplication::translate("PlotPage", "The file is not open for writing.");
         return false;
     }
     QPdfWriter writer(device);
@@ -77,17 +78,17 @@ bool writePlotPdf(QIODevice* device, const QPageLayout& layout, const QString& t
     writer.setTitle(title);
     writer.setResolution(600);
     if (!writer.setPageLayout(layout)) {
-        *error = QStringLiteral("The page layout could not be set.");
+        *error = QCoreApplication::translate("PlotPage", "The page layout could not be set.");
         return false;
     }
     QPainter painter;
     if (!painter.begin(&writer)) {
-        *error = QStringLiteral("The PDF page could not be started.");
+        *error = QCoreApplication::translate("PlotPage", "The PDF page could not be started.");
         return false;
     }
     DrawPlotPage(painter, writer.resolution(), title, chart, layout.paintRect(QPageLayout::Inch).size());
     if (!painter.end()) {
-        *error = QStringLiteral("The PDF page could not be finished.");
+        *error = QCoreApplication::translate("PlotPage", "The PDF page could not be finished.");
         return false;
     }
     return true;

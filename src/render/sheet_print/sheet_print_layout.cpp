@@ -206,7 +206,7 @@ SheetPrintLayout::SheetPrintLayout(const Worksheet& sheet, const SheetPrintSetti
         const ColumnSpec& spec = sheet.column(col);
         Column column;
         column.col = col;
-        column.caption = QString::fromLatin1(spec.header);
+        column.caption = columnCaption(spec);
         column.shading = spec.shading;
         column.leftAligned = QLatin1StringView(spec.unit) == QLatin1StringView("text");
         column.clubNo = QLatin1StringView(spec.identifier) == QLatin1StringView("ClubNo");
@@ -323,13 +323,16 @@ void SheetPrintLayout::paginate() {
         } while (row < m_rows.size());
     }
     if (room.width() <= 0 || room.height() <= 0)
-        m_roomProblem = QStringLiteral("The margins leave no room on the paper.");
+        m_roomProblem =
+            QCoreApplication::translate("SheetPrintLayout", "The margins leave no room on the paper.");
     else if (tooWide)
-        m_roomProblem = QStringLiteral("The margins leave too little room across the paper for the widest "
-                                       "column of the sheet.");
+        m_roomProblem = QCoreApplication::translate(
+            "SheetPrintLayout", "The margins leave too little room across the paper for the "
+                                "widest column of the sheet.");
     else if (tooLow)
-        m_roomProblem = QStringLiteral("The margins leave too little room down the paper for the header and "
-                                       "one row of the sheet.");
+        m_roomProblem = QCoreApplication::translate(
+            "SheetPrintLayout", "The margins leave too little room down the paper for the "
+                                "header and one row of the sheet.");
 }
 
 QPageLayout SheetPrintLayout::pageLayout() const {
@@ -525,14 +528,16 @@ void SheetPrintLayout::paintFooter(QPainter& painter, int page) const {
     painter.setFont(m_cellFont);
     painter.setPen(Qt::black);
     const QRectF footer(room.left(), room.bottom() - m_footerHeight, room.width(), m_footerHeight);
-    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("Page %1 of %2").arg(page).arg(pageCount()));
+    painter.drawText(
+        footer, Qt::AlignHCenter | Qt::AlignBottom,
+        //: The printed page's footer: %1 is this page's number, %2 how many pages there are.
+        QCoreApplication::translate("SheetPrintLayout", "Page %1 of %2").arg(page).arg(pageCount()));
 }
 
 QString staleLegendText() {
-    return QCoreApplication::translate("SheetPrintLayout",
-                                       "Grey italic results are out of date: their inputs changed since the last "
-                                       "Calculate.");
+    return QCoreApplication::translate(
+        "SheetPrintLayout", "Grey italic results are out of date: their inputs changed since the last "
+                            "Calculate.");
 }
 
 QImage SheetPrintLayout::pageImage(int page, int width) const {
@@ -562,17 +567,26 @@ QList<int> pagesToPrint(const SheetPrintLayout& layout, const SheetPrintSettings
         break;
     case PrintRangeKind::Pages:
         if (settings.firstPage > settings.lastPage) {
-            *why = QStringLiteral("Nothing was printed: the first page (%1) comes after the last page (%2).")
+            *why = QCoreApplication::translate(
+                       "SheetPrintLayout",
+                       "Nothing was printed: the first page (%1) comes after the last page (%2).")
                        .arg(settings.firstPage)
                        .arg(settings.lastPage);
             return {};
         }
         if (settings.firstPage > count) {
-            const QString pages =
-                count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
-            *why = QStringLiteral("Nothing was printed: the printout has %1, so there is no page %2.")
-                       .arg(pages)
-                       .arg(settings.firstPage);
+            //: %1 is the page asked for.
+            *why = count == 1
+                       ? QCoreApplication::translate(
+                             "SheetPrintLayout", "Nothing was printed: the printout has 1 page, so there is "
+                                                 "no page %1.")
+                             .arg(settings.firstPage)
+                       //: %1 is how many pages the printout has, %2 the page asked for.
+                       : QCoreApplication::translate("SheetPrintLayout",
+                                                     "Nothing was printed: the printout has %1 pages, so "
+                                                     "there is no page %2.")
+                             .arg(count)
+                             .arg(settings.firstPage);
             return {};
         }
         span(settings.firstPage, settings.lastPage);
@@ -588,25 +602,26 @@ bool printSheetPages(const SheetPrintLayout& layout, const QList<int>& pages, QP
     if (!device.setPageLayout(layout.pageLayout()) &&
         (!device.setPageSize(layout.pageLayout().pageSize()) ||
          !device.setPageOrientation(layout.pageLayout().orientation()))) {
-        *error = QStringLiteral("The printer does not take this paper and orientation.");
+        *error = QCoreApplication::translate("SheetPrintLayout",
+                                             "The printer does not take this paper and orientation.");
         return false;
     }
     QPainter painter;
     if (!painter.begin(&device)) {
-        *error = QStringLiteral("The printer could not be started.");
+        *error = QCoreApplication::translate("SheetPrintLayout", "The printer could not be started.");
         return false;
     }
     const QRectF target(0, 0, device.width(), device.height());
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage()) {
-            *error = QStringLiteral("The printer refused a new page.");
+            *error = QCoreApplication::translate("SheetPrintLayout", "The printer refused a new page.");
             painter.end();
             return false;
         }
         layout.paintPage(painter, pages[i], target);
     }
     if (!painter.end()) {
-        *error = QStringLiteral("The printer could not finish the print.");
+        *error = QCoreApplication::translate("SheetPrintLayout", "The printer could not finish the print.");
         return false;
     }
     return true;

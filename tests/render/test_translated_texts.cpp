@@ -1,0 +1,85 @@
+// The program's own words go through the installed translator, with their values
+// still filled in; what names data in files stays English.
+#include "core/calc/input_rules.h"
+#include "core/calc/messages.h"
+#include "core/calc/sheet_calculation.h"
+#include "core/documents/sheet_json.h"
+#include "core/model/columns.h"
+#include "core/model/sheet_kind.h"
+#include "core/model/worksheet.h"
+#include "core/printing/print_header.h"
+#include "render/sheet_print/sheet_print_layout.h"
+#include "support/fake_prompter.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+using namespace velorim;
+
+namespace {
+
+// Rewrites every text it is asked for, so an untranslated one stands out.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override {
+        return QStringLiteral("XX") + QString::fromUtf8(sourceText);
+    }
+};
+
+class TranslatedTexts : public ::testing::Test {
+protected:
+    void SetUp() override { QCoreApplication::installTranslator(&m_translator); }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    MarkingTranslator m_translator;
+};
+
+} // namespace
+
+TEST_F(TranslatedTexts, KeyTextsAreTranslatedWithTheirValuesFilledIn) {
+    const SheetKind component = SheetKind::ComponentMoiMatching;
+    const CellEntry word = readCellEntry(SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "abc", false);
+    const struct {
+        const char* what;
+        QString actual;
+        QString expected;
+    } cases[] = {
+        {"calculation message", messages::weightPortIncorrect(3),
+         "XXThe Clubs(3) weight port input is incorrect.\r\n"
+         "It must be equal to '0' and not larger than club length - 5 inches."},
+        {"column caption", columnCaption(columnSpec(component, ComponentCol::BalancePoint)),
+         "XXBalance Point     (inch)"},
+        {"refusal naming a column",
+         entryRefusal(SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "abc", word),
+         "XX\"abc\" is not a number. XXClub Length (inch) takes a number from 25 to 50, or nothing."},
+        {"print legend", render::staleLegendText(),
+         "XXGrey italic results are out of date: their inputs changed since the last Calculate."},
+        {"tab caption", tabCaption(component), "XXComponent MOI Matching"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual.toStdString(), c.expected.toStdString()) << c.what;
+}
+
+TEST_F(TranslatedTexts, CalculationSummaryAndPrintedLabelsAreTranslated) {
+    Worksheet sheet(SheetKind::AssembledClubMoi);
+    test::FakePrompter prompter;
+    const CalcOutcome outcome = runCalculation(sheet, CalcCommand::Calculate, prompter);
+    EXPECT_EQ(outcome.summary.toStdString(),
+              "XXNothing calculated: XXThe favorite club MOI must be greater than '0'.");
+
+    QStringList printed;
+    for (const HeaderLine& line : parseHeaderPieces(sheetPrintHeaderPieces(sheet, QString(), "Face")))
+        printed.append(line.plainText());
+    EXPECT_EQ(printed,
+              QStringList({"XXAssembled Club MOI", "XXClub Set: ", "XXDescription: ", "XXFavorite MOI: "}));
+}
+
+TEST_F(TranslatedTexts, NamesOfDataStayEnglish) {
+    const Worksheet sheet(SheetKind::MoiMatchingByLength);
+    EXPECT_STREQ(columnSpec(SheetKind::MoiMatchingByLength, LengthCol::ClubMoi).header, "Club MOI (kg-cm^2)");
+    EXPECT_EQ(sheetToJson(sheet).value(u"kind").toString().toStdString(), "MoiMatchingByLength");
+}
