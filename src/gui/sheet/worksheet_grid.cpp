@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPen>
 #include "render/sheet_print/grid_look.h"
+#include "render/text_breaks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,6 @@ void WorksheetGrid::setUpColumns() {
     // The header of the current column is drawn in bold: its words must fit then too.
     QFont boldHeaderFont = header->font();
     boldHeaderFont.setBold(true);
-    const QFontMetrics boldMetrics(boldHeaderFont);
     int height = 0;
     for (int col = 1; col <= sheet.columnCount(); ++col) {
         const ColumnSpec& spec = sheet.column(col);
@@ -138,8 +138,8 @@ void WorksheetGrid::setUpColumns() {
                                                  : header->defaultSectionSize(),
                              cellTextPixels(longestCellText(sheet.kind(), col)));
         // A header wraps between its words but never cuts one.
-        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-            width = std::max(width, boldMetrics.horizontalAdvance(word) + 2 * margin);
+        width = std::max(width, static_cast<int>(std::ceil(render::widestUnbreakablePart(
+                                    text, QFontMetricsF(boldHeaderFont)))) + 2 * margin);
         header->resizeSection(col - 1, width);
         m_columnWidths.append(width);
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - 2 * margin, 1000),
