@@ -1,6 +1,7 @@
 // The Qt side of the core's message and file-dialog interfaces.
 #include "gui/shell/message_box_prompter.h"
 #include "gui/shell/qt_file_dialogs.h"
+#include "support/bracket_translator.h"
 #include "support/qt_printers.h"
 
 #include <QApplication>
@@ -57,6 +58,39 @@ TEST(MessageBoxPrompter, ShowsTheTextUnderTheApplicationTitle) {
     prompter.message(QStringLiteral("The Clubs(2) weight port input is incorrect.\r\nIt must be ..."));
     EXPECT_EQ(title, "Velorim System");
     EXPECT_EQ(text, "The Clubs(2) weight port input is incorrect.\nIt must be ...");
+}
+
+TEST(MessageBoxPrompter, TheTitleAndEveryButtonGoThroughTranslation) {
+    // Our own buttons through our texts, the standard ones through Qt's.
+    const test::BracketTranslator translator;
+    MessageBoxPrompter prompter;
+    auto captions = [](QMessageBox* box) {
+        QStringList texts{box->windowTitle()};
+        for (QAbstractButton* button : box->buttons())
+            texts.append(button->text());
+        return texts;
+    };
+    QStringList stale, question;
+    whenModalShows([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        stale = captions(box);
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(prompter.askStaleResults(QStringLiteral("Calculate first?")), StaleChoice::Cancel);
+    whenModalShows([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        question = captions(box);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(prompter.confirm(QStringLiteral("Save the pages as a PDF file instead?")));
+
+    ASSERT_EQ(stale.size(), 4);
+    EXPECT_EQ(stale[0], "[Velorim System]");
+    EXPECT_TRUE(stale.contains(QStringLiteral("[&Calculate First]"))) << stale.join(u'|').toStdString();
+    EXPECT_TRUE(stale.contains(QStringLiteral("[&Print As It Is]"))) << stale.join(u'|').toStdString();
+    ASSERT_EQ(question.size(), 3);
+    for (const QString& text : stale + question)
+        EXPECT_TRUE(text.startsWith(u'[') && text.endsWith(u']')) << text.toStdString();
 }
 
 TEST(MessageBoxPrompter, ADetailGoesUnderTheTextAndTheTitleHasRoom) {

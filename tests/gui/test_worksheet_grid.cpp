@@ -4,6 +4,7 @@
 
 #include "core/model/twips.h"
 #include "gui/sheet/worksheet_table_model.h"
+#include "support/bracket_translator.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -246,6 +247,25 @@ TEST_F(WorksheetGridTest, CopyAndPasteBlocksAsTabSeparatedText) {
                            "Row 3, Club Length (inch): set to 25.00. " + length,
                            "Row 3, Grams (+/-): a result, worked out by Calculate; not pasted.",
                            "2 rows of the block were not pasted: the sheet ends at row 3."}));
+}
+
+TEST_F(WorksheetGridTest, OutOfRangeShowsInTheUsersLanguageAndCopiesAsTheSheetHoldsIt) {
+    const test::BracketTranslator translator("velorim::gui::WorksheetTableModel");
+    const SheetKind kind = SheetKind::ComponentMoiMatching;
+    setRows(kind, 2);
+    Worksheet& sheet = window->sheet(kind);
+    sheet.setCellText(ComponentCol::SwingWeight, 1, QStringLiteral("Out Of Range"));
+    sheet.setCellText(ComponentCol::SwingWeight, 2, QStringLiteral("C:4.00"));
+    const QModelIndex out = model(kind)->index(0, ComponentCol::SwingWeight - 1);
+    const QModelIndex points = model(kind)->index(1, ComponentCol::SwingWeight - 1);
+    EXPECT_EQ(out.data(Qt::DisplayRole).toString(), "[Out Of Range]");
+    EXPECT_EQ(out.data(Qt::EditRole).toString(), "Out Of Range");
+    EXPECT_EQ(points.data(Qt::DisplayRole).toString(), "C:4.00");
+    // The column is wide enough for the words as they are shown.
+    EXPECT_EQ(gui::longestCellText(kind, ComponentCol::SwingWeight), "[Out Of Range]");
+    selectBlock(kind, ComponentCol::SwingWeight, 1, ComponentCol::SwingWeight, 2);
+    grid(kind)->copySelection();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Out Of Range\nC:4.00\n");
 }
 
 TEST_F(WorksheetGridTest, APasteLongerThanTheSheetGrowsSetRowsWhenAllowed) {

@@ -78,8 +78,8 @@ frmPlot::frmPlot(const Worksheet& sheet, SheetKind kind, const QString& pageTitl
     Picture2->move(0, px(315));
     Picture2->hide();
 
-    Check1 = optionBox(this, "Check1", "Label1", QStringLiteral("Draw Line"), 135, 6210);
-    Check2 = optionBox(this, "Check2", "Label2", QStringLiteral("Print Value"), 90, 6480);
+    Check1 = optionBox(this, "Check1", "Label1", tr("Draw Line"), 135, 6210);
+    Check2 = optionBox(this, "Check2", "Label2", tr("Print Value"), 90, 6480);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -92,12 +92,12 @@ frmPlot::frmPlot(const Worksheet& sheet, SheetKind kind, const QString& pageTitl
             button(frame, names[k], m_labels.buttonCaptions[static_cast<std::size_t>(k)], places[k]);
         connect(series, &QPushButton::clicked, this, [this, k] { Series_Click(k + 1); });
     }
-    connect(button(this, "Command7", QStringLiteral("Print Preview"), rectOf(4905, 6885, 1725, 375)),
+    connect(button(this, "Command7", tr("Print Preview"), rectOf(4905, 6885, 1725, 375)),
             &QPushButton::clicked, this, &frmPlot::Command7_Click);
-    connect(button(this, "Command5", QStringLiteral("Clear"), rectOf(7020, 6885, 1185, 375)),
-            &QPushButton::clicked, this, &frmPlot::Command5_Click);
-    connect(button(this, "Command6", QStringLiteral("Exit"), rectOf(8595, 6930, 1185, 375)),
-            &QPushButton::clicked, this, &frmPlot::Command6_Click);
+    connect(button(this, "Command5", tr("Clear"), rectOf(7020, 6885, 1185, 375)), &QPushButton::clicked, this,
+            &frmPlot::Command5_Click);
+    connect(button(this, "Command6", tr("Exit"), rectOf(8595, 6930, 1185, 375)), &QPushButton::clicked, this,
+            &frmPlot::Command6_Click);
 
     setFixedSize(px(kWindowWidth), px(kWindowHeight));
     Form_Load();

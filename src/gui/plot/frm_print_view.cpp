@@ -79,16 +79,16 @@ frmPrintView::frmPrintView(const render::ChartSurface& chart, const QString& tit
                            PlotPrinting printing, QWidget* parent)
     : QDialog(parent), m_chart(chart), m_prompter(prompter), m_printing(std::move(printing)) {
     setObjectName(QStringLiteral("frmPrintView"));
-    setWindowTitle(QStringLiteral("Velorim - Print Preview"));
+    setWindowTitle(tr("Velorim - Print Preview"));
     setModal(true);
     setFont(shellFont());
 
     txtTitle = new QLineEdit(title, this);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
-    cmdClose = button(this, "cmdClose", QStringLiteral("Close"), 4980);
-    cmdPrint = button(this, "cmdPrint", QStringLiteral("Print"), 6240);
-    cmdPrintPreview = button(this, "cmdPrintPreview", QStringLiteral("Preview"), 7500);
-    cmdSavePdf = button(this, "cmdSavePdf", QStringLiteral("Save PDF..."), 8760);
+    cmdClose = button(this, "cmdClose", tr("Close"), 4980);
+    cmdPrint = button(this, "cmdPrint", tr("Print"), 6240);
+    cmdPrintPreview = button(this, "cmdPrintPreview", tr("Preview"), 7500);
+    cmdSavePdf = button(this, "cmdSavePdf", tr("Save PDF..."), 8760);
     Picture1 = new PagePreviewBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
@@ -138,7 +138,7 @@ double frmPrintView::PreparePreviewPage() {
     const QPageLayout layout = pageLayout();
     const QSizeF paper = layout.fullRect(QPageLayout::Inch).size();
     if (!layout.isValid() || paper.isEmpty()) {
-        m_prompter.message(QString::fromLatin1(kPaperUnknown));
+        m_prompter.message(tr(kPaperUnknown));
         return 0;
     }
     // The whole sheet of paper fits the box: the smaller of the two ratios.
@@ -176,7 +176,7 @@ void frmPrintView::cmdPrintPreview_Click() {
 void frmPrintView::cmdPrint_Click() {
     std::unique_ptr<QPrinter> printer = m_printing.currentPrinter ? m_printing.currentPrinter() : nullptr;
     if (!printer) {
-        if (m_prompter.confirm(QString::fromLatin1(kNoPrinterQuestion)))
+        if (m_prompter.confirm(tr(kNoPrinterQuestion)))
             cmdSavePdf_Click();
         return;
     }
@@ -184,16 +184,14 @@ void frmPrintView::cmdPrint_Click() {
     printer->setDocName(txtTitle->text().isEmpty() ? windowTitle() : txtTitle->text());
     QPainter painter;
     if (!painter.begin(printer.get())) {
-        m_prompter.message(
-            QString::fromLatin1(kPageNotPrinted) +
-            QStringLiteral("the printer \"%1\" did not accept it.").arg(printer->printerName()));
+        m_prompter.message(tr("The page could not be printed: the printer \"%1\" did not accept it.")
+                               .arg(printer->printerName()));
         return;
     }
     render::DrawPlotPage(painter, printer->resolution(), txtTitle->text(), m_chart,
                          printer->pageLayout().paintRect(QPageLayout::Inch).size());
     if (!painter.end())
-        m_prompter.message(QString::fromLatin1(kPageNotPrinted) +
-                           QStringLiteral("the printer did not finish it."));
+        m_prompter.message(tr("The page could not be printed: the printer did not finish it."));
 }
 
 void frmPrintView::cmdSavePdf_Click() {
@@ -201,8 +199,10 @@ void frmPrintView::cmdSavePdf_Click() {
     if (!dialogs)
         return;
     const QString start = m_printing.lastFolder ? m_printing.lastFolder() : QString();
-    const FileDialogResult chosen = dialogs->showSave(
-        {start, QStringLiteral("PDF Files(*.pdf)|*.pdf"), QStringLiteral("pdf"), m_printing.pdfFileName});
+    const FileDialogResult chosen = dialogs->showSave({start,
+                                                       //: A file type in the save dialog; keep "(*.pdf)".
+                                                       tr("PDF Files(*.pdf)") + QStringLiteral("|*.pdf"),
+                                                       QStringLiteral("pdf"), m_printing.pdfFileName});
     if (m_printing.rememberFolder && !(chosen.currentFolder.isEmpty() && chosen.path.isEmpty()))
         m_printing.rememberFolder(chosen);
     if (chosen.path.isEmpty())
@@ -212,12 +212,12 @@ void frmPrintView::cmdSavePdf_Click() {
     drawn.open(QIODevice::WriteOnly);
     QString error;
     if (!render::writePlotPdf(&drawn, pageLayout(), txtTitle->text(), m_chart, &error)) {
-        m_prompter.message(QString::fromLatin1(kPdfNotSaved) + error);
+        m_prompter.message(tr("The PDF file could not be saved: %1").arg(error));
         return;
     }
     const FileWriteResult written = writeWholeFile(chosen.path, drawn.data());
     if (!written.ok)
-        m_prompter.message(QString::fromLatin1(kPdfNotSaved) + written.reason);
+        m_prompter.message(tr("The PDF file could not be saved: %1").arg(written.reason));
 }
 
 void frmPrintView::cmdClose_Click() {

@@ -23,12 +23,14 @@ class ChartSurface;
 
 namespace velorim::gui {
 
-// The preview's own messages; a failure's description follows the last two.
-inline constexpr const char* kNoPrinterQuestion =
-    "No printer is installed. Save the page as a PDF file instead?";
+// The preview's own messages in English, as the help quotes them; a failure's
+// description follows the middle two.
+inline constexpr const char* kNoPrinterQuestion = QT_TRANSLATE_NOOP(
+    "velorim::gui::frmPrintView", "No printer is installed. Save the page as a PDF file instead?");
 inline constexpr const char* kPdfNotSaved = "The PDF file could not be saved: ";
 inline constexpr const char* kPageNotPrinted = "The page could not be printed: ";
-inline constexpr const char* kPaperUnknown = "The paper size of the printer is not known.";
+inline constexpr const char* kPaperUnknown =
+    QT_TRANSLATE_NOOP("velorim::gui::frmPrintView", "The paper size of the printer is not known.");
 
 // The page preview box: blank until a page is drawn, then the page at the
 // preview's scale, centred.

@@ -29,7 +29,13 @@ int px(int twips) {
     return twipsToPixels(twips);
 }
 
-const char* const kMarginNames[] = {"left", "right", "top", "bottom"};
+// The margins' sides as the message about a wrong margin names them.
+const char* const kMarginNames[] = {
+    //: A page margin's side, named in "The %1 margin must be a number of inches such as 0.50."
+    QT_TRANSLATE_NOOP("velorim::gui::frmPagesetup", "left"),
+    QT_TRANSLATE_NOOP("velorim::gui::frmPagesetup", "right"),
+    QT_TRANSLATE_NOOP("velorim::gui::frmPagesetup", "top"),
+    QT_TRANSLATE_NOOP("velorim::gui::frmPagesetup", "bottom")};
 
 // A drop-down list, no typing, right of its right-aligned label: the one row of `frame`.
 QComboBox* labelledList(QGroupBox* frame, const QString& caption, const char* name) {
@@ -54,25 +60,25 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
                            QWidget* parent)
     : QDialog(parent), m_area(area), m_settings(settings), m_prompter(prompter) {
     setObjectName(QStringLiteral("frmPagesetup"));
-    setWindowTitle(QStringLiteral("Print Setup"));
+    setWindowTitle(tr("Print Setup"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(render::defaultUiFont());
 
     // The controls stand in rows and columns that grow with the font, so that no
     // caption is cut or runs into the next control at any screen resolution.
-    auto* paper = new QGroupBox(QStringLiteral("Paper"), this);
-    paperSize = labelledList(paper, QStringLiteral("Size:"), "cboPaperSize");
+    auto* paper = new QGroupBox(tr("Paper"), this);
+    paperSize = labelledList(paper, tr("Size:"), "cboPaperSize");
 
-    auto* orientation = new QGroupBox(QStringLiteral("Page Orientation"), this);
+    auto* orientation = new QGroupBox(tr("Page Orientation"), this);
     auto* orientationRow = new QHBoxLayout(orientation);
-    const char* const orientations[] = {"Portrait", "Landscape"};
+    const char* const orientations[] = {QT_TR_NOOP("Portrait"), QT_TR_NOOP("Landscape")};
     const char* const pictures[] = {":/resources/orientation-portrait.png",
                                     ":/resources/orientation-landscape.png"};
     for (int i = 0; i < 2; ++i) {
         auto* picture = new QLabel(orientation);
         picture->setPixmap(QPixmap(QString::fromLatin1(pictures[i])));
-        auto* option = new QRadioButton(QString::fromLatin1(orientations[i]), orientation);
+        auto* option = new QRadioButton(tr(orientations[i]), orientation);
         option->setObjectName(QStringLiteral("porientation"));
         option->setProperty("index", i);
         orientationRow->addWidget(picture);
@@ -82,11 +88,12 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
     }
     orientationRow->addStretch(1);
 
-    auto* margins = new QGroupBox(QStringLiteral("Page Margins (inch)"), this);
+    auto* margins = new QGroupBox(tr("Page Margins (inch)"), this);
     auto* marginGrid = new QGridLayout(margins);
-    const char* const labels[] = {"Left:", "Right:", "Top:", "Bottom:"};
+    const char* const labels[] = {QT_TR_NOOP("Left:"), QT_TR_NOOP("Right:"), QT_TR_NOOP("Top:"),
+                                  QT_TR_NOOP("Bottom:")};
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(labels[i]), margins);
+        auto* label = new QLabel(tr(labels[i]), margins);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(px(555));
         auto* box = new QLineEdit(margins);
@@ -105,15 +112,15 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
     marginGrid->setColumnMinimumWidth(2, px(1000));
     marginGrid->setColumnStretch(4, 1);
 
-    auto* zoom = new QGroupBox(QStringLiteral("Preview Zoom"), this);
-    Combo1 = labelledList(zoom, QStringLiteral("Zoom:"), "Combo1");
+    auto* zoom = new QGroupBox(tr("Preview Zoom"), this);
+    Combo1 = labelledList(zoom, tr("Zoom:"), "Combo1");
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setMinimumWidth(px(1095));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmPagesetup::cmdOK_Click);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setMinimumWidth(px(1095));
     cancel->setAutoDefault(false);
@@ -154,9 +161,10 @@ void frmPagesetup::cmdOK_Click() {
     for (int i = 0; i < 4; ++i) {
         double inches = 0;
         if (!pagemargin[i]->hasAcceptableInput() || !parseWholeNumber(pagemargin[i]->text(), &inches)) {
-            m_prompter.message(QStringLiteral("The %1 margin must be a number of inches such as 0.50.\r\n"
-                                              "The page setup was not changed.")
-                                   .arg(QLatin1StringView(kMarginNames[i])));
+            //: %1 is the margin's side (left, right, top, bottom). Numbers keep their point: 0.50.
+            m_prompter.message(tr("The %1 margin must be a number of inches such as 0.50.\r\n"
+                                  "The page setup was not changed.")
+                                   .arg(tr(kMarginNames[i])));
             pagemargin[i]->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -171,7 +179,7 @@ void frmPagesetup::cmdOK_Click() {
     tried.paper = static_cast<PaperSize>(paperSize->currentData().toInt());
     const QString problem = m_area.layoutFor(tried).roomProblem();
     if (!problem.isEmpty()) {
-        m_prompter.message(problem + QStringLiteral("\r\nThe page setup was not changed."));
+        m_prompter.message(tr("%1\r\nThe page setup was not changed.").arg(problem));
         return;
     }
 

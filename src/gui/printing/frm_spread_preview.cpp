@@ -100,7 +100,7 @@ QRect PreviewToolbar::slotRect(int slot) const {
 
 frmSpreadPreview::frmSpreadPreview(SheetPrintJob& job, QWidget* parent) : QDialog(parent), m_job(job) {
     setObjectName(QStringLiteral("frmSpreadPreview"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(render::defaultUiFont());
@@ -150,9 +150,9 @@ void frmSpreadPreview::SetupToolbar() {
         const char* caption;
         int picture;
     };
-    const Button buttons[] = {{NextSlot, "Next", 2},   {PreviousSlot, "Previous", 1},
-                              {ZoomSlot, "Zoom", 5},   {PrintSlot, "Print", 8},
-                              {SetupSlot, "Setup", 6}, {CloseSlot, "Close", 7}};
+    const Button buttons[] = {{NextSlot, QT_TR_NOOP("Next"), 2},   {PreviousSlot, QT_TR_NOOP("Previous"), 1},
+                              {ZoomSlot, QT_TR_NOOP("Zoom"), 5},   {PrintSlot, QT_TR_NOOP("Print"), 8},
+                              {SetupSlot, QT_TR_NOOP("Setup"), 6}, {CloseSlot, QT_TR_NOOP("Close"), 7}};
     for (int slot = 1; slot <= PreviewToolbar::kSlots; ++slot) {
         auto* cell = new QTableWidgetItem;
         cell->setFlags(Qt::ItemIsEnabled);
@@ -166,7 +166,7 @@ void frmSpreadPreview::SetupToolbar() {
     m_toolbar->setColumnWidth(PageCountSlot - 1, widthOf(kLabelWidth));
     for (const Button& button : buttons) {
         QTableWidgetItem* cell = m_toolbar->slotItem(button.slot);
-        cell->setText(QString::fromLatin1(button.caption));
+        cell->setText(tr(button.caption));
         cell->setData(kCaptionRole, cell->text());
         cell->setIcon(picture(button.picture));
         cell->setToolTip(cell->text());
@@ -211,9 +211,8 @@ void frmSpreadPreview::EnableButton(int Col, const QString& bitmapdirection) {
 
 void frmSpreadPreview::UpdatePageCount() {
     QTableWidgetItem* cell = m_toolbar->slotItem(PageCountSlot);
-    cell->setText(QStringLiteral("Page %1 of %2")
-                      .arg(fpSpreadPreview1->currentPage())
-                      .arg(fpSpreadPreview1->pageCount()));
+    cell->setText(
+        tr("Page %1 of %2").arg(fpSpreadPreview1->currentPage()).arg(fpSpreadPreview1->pageCount()));
     cell->setToolTip(cell->text());
     fitSlot(PageCountSlot);
 }

@@ -50,7 +50,7 @@ bool pageNumber(const QString& text, std::int16_t* page) {
 
 PrintDlg::PrintDlg(frmSpreadPreview& preview) : QDialog(&preview), m_preview(preview) {
     setObjectName(QStringLiteral("PrintDlg"));
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(render::defaultUiFont());
@@ -58,12 +58,13 @@ PrintDlg::PrintDlg(frmSpreadPreview& preview) : QDialog(&preview), m_preview(pre
     // The controls stand where the design puts them, in rows and columns that grow
     // with the font, so that no caption is cut or runs into the next control at
     // any screen resolution.
-    auto* range = new QGroupBox(QStringLiteral("Page Range"), this);
+    auto* range = new QGroupBox(tr("Page Range"), this);
     range->setMinimumWidth(px(2715));
     auto* rangeGrid = new QGridLayout(range);
-    const char* const ranges[] = {"All", "Selected Cells", "Current Page", "Pages"};
+    const char* const ranges[] = {QT_TR_NOOP("All"), QT_TR_NOOP("Selected Cells"), QT_TR_NOOP("Current Page"),
+                                  QT_TR_NOOP("Pages")};
     for (int i = 0; i < 4; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(ranges[i]), range);
+        auto* option = new QRadioButton(tr(ranges[i]), range);
         option->setObjectName(QStringLiteral("Option1"));
         option->setProperty("index", i);
         connect(option, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
@@ -82,8 +83,8 @@ PrintDlg::PrintDlg(frmSpreadPreview& preview) : QDialog(&preview), m_preview(pre
         box->installEventFilter(this);
         Text1.append(box);
     }
-    auto* to = new QLabel(QStringLiteral("to"), range);
-    auto* setup = new QPushButton(QStringLiteral("Setup"), range);
+    auto* to = new QLabel(tr("to"), range);
+    auto* setup = new QPushButton(tr("Setup"), range);
     setup->setObjectName(QStringLiteral("cmdSetup"));
     setup->setMinimumWidth(px(915));
     setup->setAutoDefault(false);
@@ -98,14 +99,16 @@ PrintDlg::PrintDlg(frmSpreadPreview& preview) : QDialog(&preview), m_preview(pre
     rangeGrid->addWidget(Text1[1], 3, 3);
     rangeGrid->setColumnStretch(0, 1);
 
-    auto* options = new QGroupBox(QStringLiteral("Print Options"), this);
+    auto* options = new QGroupBox(tr("Print Options"), this);
     options->setMinimumWidth(px(3615));
     auto* optionGrid = new QGridLayout(options);
     optionGrid->setHorizontalSpacing(px(240));
-    const char* const boxes[] = {"Column Headers",  "Row Headers", "Grid Lines", "Border",
-                                 "Data Cells Only", "Color",       "Shadows"};
+    const char* const boxes[] = {QT_TR_NOOP("Column Headers"),  QT_TR_NOOP("Row Headers"),
+                                 QT_TR_NOOP("Grid Lines"),      QT_TR_NOOP("Border"),
+                                 QT_TR_NOOP("Data Cells Only"), QT_TR_NOOP("Color"),
+                                 QT_TR_NOOP("Shadows")};
     for (int i = 0; i < 7; ++i) {
-        auto* check = new QCheckBox(QString::fromLatin1(boxes[i]), options);
+        auto* check = new QCheckBox(tr(boxes[i]), options);
         check->setObjectName(QStringLiteral("Check1"));
         check->setProperty("index", i);
         check->setChecked(true);
@@ -115,17 +118,17 @@ PrintDlg::PrintDlg(frmSpreadPreview& preview) : QDialog(&preview), m_preview(pre
     }
     optionGrid->setColumnStretch(1, 1);
 
-    auto* print = new QPushButton(QStringLiteral("Print"), this);
+    auto* print = new QPushButton(tr("Print"), this);
     print->setObjectName(QStringLiteral("cmdPrint"));
     print->setMinimumWidth(px(1095));
     print->setDefault(true);
     connect(print, &QPushButton::clicked, this, &PrintDlg::cmdPrint_Click);
-    auto* printerSetup = new QPushButton(QStringLiteral("Printer Setup"), this);
+    auto* printerSetup = new QPushButton(tr("Printer Setup"), this);
     printerSetup->setObjectName(QStringLiteral("cmdPrinterSetup"));
     printerSetup->setMinimumWidth(px(1455));
     printerSetup->setAutoDefault(false);
     connect(printerSetup, &QPushButton::clicked, this, &PrintDlg::cmdPrinterSetup_Click);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setMinimumWidth(px(1095));
     cancel->setAutoDefault(false);
@@ -191,8 +194,7 @@ bool PrintDlg::PrintSpread() {
         std::int16_t to = 1;
         // A box can hold a text that is no number only if it was pasted with the mouse.
         if (!pageNumber(Text1[0]->text(), &from) || !pageNumber(Text1[1]->text(), &to)) {
-            job.prompter.message(
-                QStringLiteral("Nothing was printed: a page box does not hold a page number."));
+            job.prompter.message(tr("Nothing was printed: a page box does not hold a page number."));
             return false;
         }
         settings.firstPage = from;

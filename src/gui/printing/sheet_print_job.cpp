@@ -16,9 +16,11 @@ namespace {
 
 // Asks for the PDF file and writes the pages of `layout` into it.
 bool savePagesAsPdf(SheetPrintJob& job, const render::SheetPrintLayout& layout, const QList<int>& pages) {
-    const FileDialogResult chosen = job.dialogs.showSave({job.startFolder ? job.startFolder() : QString(),
-                                                          QStringLiteral("PDF File (*.pdf)|*.pdf"),
-                                                          QStringLiteral("pdf"), job.pdfFileName});
+    const FileDialogResult chosen = job.dialogs.showSave(
+        {job.startFolder ? job.startFolder() : QString(),
+         //: A file type in the save dialog; keep "(*.pdf)".
+         QCoreApplication::translate("SheetPrintJob", "PDF File (*.pdf)") + QStringLiteral("|*.pdf"),
+         QStringLiteral("pdf"), job.pdfFileName});
     if (chosen.path.isEmpty()) {
         if (job.rememberFolder && !chosen.currentFolder.isEmpty())
             job.rememberFolder(chosen);
@@ -59,9 +61,9 @@ bool printPages(SheetPrintJob& job, const render::SheetPrintLayout& layout, cons
     case PrintDestination::File:
         return savePagesAsPdf(job, layout, pages);
     case PrintDestination::NoPrinter:
-        if (!job.prompter.confirm(
-                QStringLiteral("No printer is installed, so the sheet cannot be printed.\r\n"
-                               "Save the pages as a PDF file instead?")))
+        if (!job.prompter.confirm(QCoreApplication::translate(
+                "SheetPrintJob", "No printer is installed, so the sheet cannot be printed.\r\n"
+                                 "Save the pages as a PDF file instead?")))
             return false;
         return savePagesAsPdf(job, layout, pages);
     case PrintDestination::Printer:

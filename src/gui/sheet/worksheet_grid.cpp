@@ -154,7 +154,7 @@ void WorksheetGrid::setUpColumns() {
 QString longestCellText(SheetKind kind, int col) {
     const ColumnSpec& spec = columnSpec(kind, col);
     if (QLatin1StringView(spec.unit) == QLatin1StringView("text"))
-        return spec.role == ColumnRole::Result ? QStringLiteral("Out Of Range") : QString();
+        return spec.role == ColumnRole::Result ? WorksheetTableModel::tr("Out Of Range") : QString();
     // A range rule keeps the cell between its bounds; MOIs and other unruled entries
     // take eight digits; results of lengths, grams and percentages stay within four.
     if (const std::optional<CellRule> rule = cellRuleFor(kind, col))
@@ -260,14 +260,19 @@ void WorksheetGrid::pasteText(const QString& text) {
         }
     }
     if (droppedRows > 0)
-        m_model->addNote((droppedRows == 1 ? tr("1 row of the block was not pasted")
-                                           : tr("%1 rows of the block were not pasted").arg(droppedRows)) +
-                         tr(": the sheet ends at row %1.").arg(m_model->rowCount()));
+        m_model->addNote(
+            droppedRows == 1
+                ? tr("1 row of the block was not pasted: the sheet ends at row %1.").arg(m_model->rowCount())
+                : tr("%1 rows of the block were not pasted: the sheet ends at row %2.")
+                      .arg(droppedRows)
+                      .arg(m_model->rowCount()));
     if (droppedColumns > 0)
-        m_model->addNote((droppedColumns == 1
-                              ? tr("1 column of the block was not pasted")
-                              : tr("%1 columns of the block were not pasted").arg(droppedColumns)) +
-                         tr(": the sheet ends at its column %1.").arg(m_model->columnCount()));
+        m_model->addNote(droppedColumns == 1
+                             ? tr("1 column of the block was not pasted: the sheet ends at its column %1.")
+                                   .arg(m_model->columnCount())
+                             : tr("%1 columns of the block were not pasted: the sheet ends at its column %2.")
+                                   .arg(droppedColumns)
+                                   .arg(m_model->columnCount()));
     m_model->runPendingChecks();
     Q_EMIT editFinished(tr("Paste"));
 }

@@ -69,7 +69,10 @@ const char* const kFavoriteMoiNames[] = {"tab0FMOI", "tab1FMOI", "tab2FMOI"};
 const char* const kGridNames[] = {"fpSpread1", "fpSpread2", "fpSpread3"};
 
 // The labels of the headless boxes, in HeadlessField order.
-const char* const kHeadlessLabels[] = {"Headless Club MOI:", "Shaft Length", "Tip Length", "Tip Weight:"};
+const char* const kHeadlessLabels[] = {QT_TRANSLATE_NOOP("velorim::gui::WorksheetPage", "Headless Club MOI:"),
+                                       QT_TRANSLATE_NOOP("velorim::gui::WorksheetPage", "Shaft Length"),
+                                       QT_TRANSLATE_NOOP("velorim::gui::WorksheetPage", "Tip Length"),
+                                       QT_TRANSLATE_NOOP("velorim::gui::WorksheetPage", "Tip Weight:")};
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -122,18 +125,18 @@ void WorksheetPage::buildControls() {
     const int k = tabIndex(kind());
     Worksheet& sheet = m_document.sheet();
 
-    auto* clubSetLabel = boldLabel(QStringLiteral("Club Set:"), this);
+    auto* clubSetLabel = boldLabel(tr("Club Set:"), this);
     clubSetLabel->setObjectName(QStringLiteral("lblClubSet%1").arg(k));
     m_clubSet = new QLineEdit(this);
     m_clubSet->setObjectName(QString::fromLatin1(kClubSetNames[k]));
-    auto* descriptionLabel = boldLabel(QStringLiteral("Description:"), this);
+    auto* descriptionLabel = boldLabel(tr("Description:"), this);
     descriptionLabel->setObjectName(QStringLiteral("lblDescription%1").arg(k));
     m_description = new QPlainTextEdit(this);
     m_description->setObjectName(QString::fromLatin1(kDescriptionNames[k]));
     m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_description->setTabChangesFocus(true);
 
-    auto* clubsLabel = boldLabel(QStringLiteral("Set Rows:"), this);
+    auto* clubsLabel = boldLabel(tr("Set Rows:"), this);
     clubsLabel->setObjectName(QStringLiteral("lblClubs%1").arg(k));
     m_clubs = new QComboBox(this);
     m_clubs->setObjectName(QString::fromLatin1(kClubsNames[k]));
@@ -143,18 +146,18 @@ void WorksheetPage::buildControls() {
     m_clubs->setFocusPolicy(Qt::StrongFocus);
     for (int n = kMinSetRows; n <= kMaxSetRows; ++n)
         m_clubs->addItem(QString::number(n));
-    auto* favoriteLabel = boldLabel(QStringLiteral("Favorite Club:"), this);
+    auto* favoriteLabel = boldLabel(tr("Favorite Club:"), this);
     favoriteLabel->setObjectName(QStringLiteral("lblFClub%1").arg(k));
     m_favoriteClub = new QLineEdit(this);
     m_favoriteClub->setObjectName(QString::fromLatin1(kFavoriteClubNames[k]));
-    auto* moiLabel = boldLabel(QStringLiteral("Favorite Club MOI:"), this);
+    auto* moiLabel = boldLabel(tr("Favorite Club MOI:"), this);
     moiLabel->setObjectName(QStringLiteral("lblFMOI%1").arg(k));
     m_favoriteClubMoi = new QLineEdit(this);
     m_favoriteClubMoi->setObjectName(QString::fromLatin1(kFavoriteMoiNames[k]));
 
     // Access keys: Alt+C, Alt+O, Alt+P on the page shown.
-    const QString plot = QStringLiteral("&Plot");
-    const QString calculate = QStringLiteral("&Calculate");
+    const QString plot = tr("&Plot");
+    const QString calculate = tr("&Calculate");
     switch (kind()) {
     case SheetKind::AssembledClubMoi:
         connect(addButton("Command1", calculate), &QPushButton::clicked, this,
@@ -163,7 +166,7 @@ void WorksheetPage::buildControls() {
         break;
     case SheetKind::MoiMatchingByLength:
         connect(addButton("Command4", plot), &QPushButton::clicked, this, &WorksheetPage::plotClicked);
-        connect(addButton("Command5", QStringLiteral("&Optimize")), &QPushButton::clicked, this,
+        connect(addButton("Command5", tr("&Optimize")), &QPushButton::clicked, this,
                 &WorksheetPage::optimizeClicked);
         connect(addButton("Command2", calculate), &QPushButton::clicked, this,
                 &WorksheetPage::calculateClicked);
@@ -217,7 +220,7 @@ void WorksheetPage::setTabOrder() {
 }
 
 void WorksheetPage::buildHeadlessFrame() {
-    m_headlessFrame = new QGroupBox(QStringLiteral("Headless Club MOI"), this);
+    m_headlessFrame = new QGroupBox(tr("Headless Club MOI"), this);
     m_headlessFrame->setObjectName(QStringLiteral("Frame1"));
     m_headlessFrame->setFont(shellBoldFont());
     auto* grid = new QGridLayout(m_headlessFrame);
@@ -235,7 +238,7 @@ void WorksheetPage::buildHeadlessFrame() {
             const HeadlessField field = layout[r][c];
             const HeadlessRule& rule = headlessRule(field);
             const int i = static_cast<int>(field);
-            auto* label = boldLabel(QString::fromLatin1(kHeadlessLabels[i]), m_headlessFrame);
+            auto* label = boldLabel(tr(kHeadlessLabels[i]), m_headlessFrame);
             auto* box = new QLineEdit(m_headlessFrame);
             box->setObjectName(QString::fromLatin1(rule.boxName));
             box->setToolTip(headlessRuleToolTip(rule));

@@ -21,8 +21,11 @@ bool isTextColumn(const ColumnSpec& spec) {
     return QLatin1StringView(spec.unit) == QLatin1StringView("text");
 }
 
+// What a component result says when its value is past the scale.
+const char* const kOutOfRange = QT_TRANSLATE_NOOP("velorim::gui::WorksheetTableModel", "Out Of Range");
+
 QString cellName(const ColumnSpec& spec, int row) {
-    return QStringLiteral("Row %1, %2").arg(row).arg(columnCaption(spec).simplified());
+    return WorksheetTableModel::tr("Row %1, %2").arg(row).arg(columnCaption(spec).simplified());
 }
 
 } // namespace
@@ -63,7 +66,14 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1;
     const ColumnSpec& spec = m_sheet.column(col);
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        // The words a result may stand in for a number with are shown in the
+        // user's language; the cell, its copy and its file keep them as they are.
+        const QString text = m_sheet.cellText(col, row);
+        if (text == QLatin1StringView(kOutOfRange))
+            return tr(kOutOfRange);
+        return text;
+    }
     case Qt::EditRole:
         return m_sheet.cellText(col, row);
     case Qt::ToolTipRole: {
@@ -189,8 +199,9 @@ void WorksheetTableModel::runPendingChecks() {
             }
             const ColumnSpec& spec = m_sheet.column(next.col);
             if (!next.refusal.isEmpty()) {
-                lines.append(cellName(spec, next.row) + QStringLiteral(": ") + next.refusal +
-                             tr(" The cell keeps its value."));
+                //: %1 names the cell ("Row 3, Club Length"), %2 says why its entry was refused.
+                lines.append(
+                    tr("%1: %2 The cell keeps its value.").arg(cellName(spec, next.row), next.refusal));
                 continue;
             }
             if (next.row > m_sheet.rowCount())
@@ -198,12 +209,15 @@ void WorksheetTableModel::runPendingChecks() {
             RecordingPrompter said;
             checkEditedCell(m_sheet, next.col, next.row, said);
             for (const QString& message : std::as_const(said.messages))
-                lines.append(cellName(spec, next.row) +
-                             tr(": set to %1. %2").arg(m_sheet.cellText(next.col, next.row), message));
+                //: %1 names the cell ("Row 3, Club Length"), %2 is its new value, %3 says why.
+                lines.append(
+                    tr("%1: set to %2. %3")
+                        .arg(cellName(spec, next.row), m_sheet.cellText(next.col, next.row), message));
         }
         if (!lines.isEmpty())
-            m_prompter.message(tr("Some values were not taken as they stood:") + QStringLiteral("\r\n") +
-                               lines.join(QStringLiteral("\r\n")));
+            //: %1 is the list of cells, one a line.
+            m_prompter.message(tr("Some values were not taken as they stood:\r\n%1")
+                                   .arg(lines.join(QStringLiteral("\r\n"))));
     }
     m_checking = false;
 }

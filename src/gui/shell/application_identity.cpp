@@ -12,6 +12,11 @@ const char* applicationVersion() {
     return VELORIM_VERSION;
 }
 
+QString applicationTitle() {
+    //: The program's name, the title of its messages and windows: keep "Velorim".
+    return QCoreApplication::translate("ApplicationIdentity", "Velorim System");
+}
+
 void applyApplicationIdentity() {
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(applicationVersion()));

@@ -166,33 +166,31 @@ void frmMain::buildMenus() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    addItem(file, "mnuNew", QStringLiteral("&New"), &frmMain::newClicked)->setShortcut(QKeySequence::New);
-    addItem(file, "mnuOpen", QStringLiteral("&Open"), &frmMain::openClicked)
-        ->setShortcut(QKeySequence::Open);
-    addItem(file, "mnuSave", QStringLiteral("&Save"), &frmMain::saveClicked)
-        ->setShortcut(QKeySequence::Save);
-    addItem(file, "mnuSaveAs", QStringLiteral("&Save As"), &frmMain::saveAsClicked)
+    addItem(file, "mnuNew", tr("&New"), &frmMain::newClicked)->setShortcut(QKeySequence::New);
+    addItem(file, "mnuOpen", tr("&Open"), &frmMain::openClicked)->setShortcut(QKeySequence::Open);
+    addItem(file, "mnuSave", tr("&Save"), &frmMain::saveClicked)->setShortcut(QKeySequence::Save);
+    addItem(file, "mnuSaveAs", tr("&Save As"), &frmMain::saveAsClicked)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    addItem(file, "mnuPrint", QStringLiteral("&Print Preview"), &frmMain::printPreviewClicked)
+    addItem(file, "mnuPrint", tr("&Print Preview"), &frmMain::printPreviewClicked)
         ->setShortcut(QKeySequence::Print);
-    addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF..."), &frmMain::exportPdfClicked);
+    addItem(file, "mnuExportPdf", tr("&Export PDF..."), &frmMain::exportPdfClicked);
     file->addSeparator();
-    addItem(file, "mnuExit", QStringLiteral("E&xit"), &frmMain::exitClicked);
+    addItem(file, "mnuExit", tr("E&xit"), &frmMain::exitClicked);
 
     buildEditMenu();
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(help, "mnuContent", QStringLiteral("&Content"), &frmMain::helpContentClicked)
+    addItem(help, "mnuContent", tr("&Content"), &frmMain::helpContentClicked)
         ->setShortcut(QKeySequence(Qt::Key_F1));
-    addItem(help, "mnuAbout", QStringLiteral("&About"), &frmMain::aboutClicked);
+    addItem(help, "mnuAbout", tr("&About"), &frmMain::aboutClicked);
     help->addMenu(new LanguageMenu(m_settings, m_prompter, help));
 }
 
 void frmMain::buildEditMenu() {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     QAction* undo = edit->addAction(tr("&Undo"));
     undo->setObjectName(QStringLiteral("mnuUndo"));
@@ -402,8 +400,8 @@ void frmMain::tabChanged() {
 void frmMain::plotRequested() {
     const SheetKind kind = currentKind();
     const QString file = m_commands.fileName(kind);
-    const QString pageTitle =
-        file.isEmpty() ? tabCaption(kind) : tabCaption(kind) + QStringLiteral(" - ") + file;
+    //: The chart page's title: the sheet's name, then its file's name.
+    const QString pageTitle = file.isEmpty() ? tabCaption(kind) : tr("%1 - %2").arg(tabCaption(kind), file);
     PlotPrinting printing{&m_dialogs, [this] { return m_commands.rememberedFolder(); },
                           [this](const FileDialogResult& chosen) { m_commands.rememberFolder(chosen); },
                           plotPrinter ? plotPrinter : &defaultSystemPrinter};

@@ -2,6 +2,7 @@
 
 #include "core/model/twips.h"
 #include "core/ui/prompter.h"
+#include "gui/shell/application_identity.h"
 #include "gui/shell/resources.h"
 #include "gui/shell/shell_fonts.h"
 
@@ -40,7 +41,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const Q
 
 QString versionText() {
     const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    return QStringLiteral("Ver:%1.%2").arg(version.majorVersion()).arg(version.minorVersion());
+    return frmSplash::tr("Ver:%1.%2").arg(version.majorVersion()).arg(version.minorVersion());
 }
 
 } // namespace
@@ -48,7 +49,7 @@ QString versionText() {
 frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     loadResources();
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowTitle(applicationTitle());
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(px(7380), px(4245));
     // Closing the splash never ends the program: the main window follows it.
@@ -60,9 +61,9 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     Frame1->setFrameShadow(QFrame::Sunken);
     Frame1->setGeometry(px(120), px(60), px(7080), px(4050));
 
-    lblProductName = addLabel(Frame1, "lblProductName", QString::fromLatin1(kApplicationTitle),
-                              splashFont(21.75, true), 900, 675);
-    Label2 = addLabel(Frame1, "Label2", QStringLiteral("Product ID:") + QString::fromLatin1(kProductId),
+    lblProductName =
+        addLabel(Frame1, "lblProductName", applicationTitle(), splashFont(21.75, true), 900, 675);
+    Label2 = addLabel(Frame1, "Label2", tr("Product ID:%1").arg(QLatin1StringView(kProductId)),
                       splashFont(8.25, false), 2940, 1200);
     Label3 = addLabel(Frame1, "Label3", versionText(), splashFont(8.25, false), 3360, 1440);
 
@@ -79,15 +80,14 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     link.setColor(QPalette::WindowText, Qt::blue);
     Label1->setPalette(link);
 
-    lblWarning =
-        addLabel(Frame1, "lblWarning",
-                 QStringLiteral("Velorim is a tool for club builders; always check a club on a scale "
-                                "and an MOI meter before final assembly."),
-                 splashFont(8.25, false), 2100, 3360);
+    lblWarning = addLabel(Frame1, "lblWarning",
+                          tr("Velorim is a tool for club builders; always check a club on a scale "
+                             "and an MOI meter before final assembly."),
+                          splashFont(8.25, false), 2100, 3360);
     lblWarning->setWordWrap(true);
     lblWarning->setFixedWidth(Frame1->width() - lblWarning->x() - px(240));
     lblWarning->adjustSize();
-    lblLicense = addLabel(Frame1, "lblLicense", QStringLiteral("Free software under the MIT License."),
+    lblLicense = addLabel(Frame1, "lblLicense", tr("Free software under the MIT License."),
                           splashFont(8.25, false), 2100, 3360);
     lblLicense->move(lblWarning->x(), lblWarning->y() + lblWarning->height() + 2);
 

@@ -1,6 +1,7 @@
 #include "gui/shell/help_viewer.h"
 
 #include "core/ui/prompter.h"
+#include "gui/shell/application_identity.h"
 #include "gui/shell/resources.h"
 
 #include <QFile>
@@ -30,12 +31,13 @@ QToolButton* toolButton(const char* name, const QString& text, QWidget* parent) 
 
 HelpViewer::HelpViewer(const QUrl& home, QWidget* parent)
     : QWidget(parent, Qt::Window), m_home(home), m_browser(new QTextBrowser(this)),
-      m_contents(toolButton("helpContents", QStringLiteral("&Contents"), this)),
-      m_back(toolButton("helpBack", QStringLiteral("&Back"), this)),
-      m_forward(toolButton("helpForward", QStringLiteral("&Forward"), this)) {
+      m_contents(toolButton("helpContents", tr("&Contents"), this)),
+      m_back(toolButton("helpBack", tr("&Back"), this)),
+      m_forward(toolButton("helpForward", tr("&Forward"), this)) {
     loadResources();
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QString::fromLatin1(kApplicationTitle) + QStringLiteral(" Help"));
+    //: %1 is the program's name.
+    setWindowTitle(tr("%1 Help").arg(applicationTitle()));
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->setOpenExternalLinks(true);
 
@@ -65,8 +67,8 @@ void HelpViewer::showContents() {
         m_browser->setSource(m_home);
         return;
     }
-    m_browser->setHtml(QStringLiteral("<h2>Help</h2><p>The help pages are missing from this copy of "
-                                      "Velorim.</p>"));
+    m_browser->setHtml(tr("<h2>Help</h2><p>The help pages are missing from this copy of "
+                          "Velorim.</p>"));
 }
 
 } // namespace velorim::gui

@@ -1,5 +1,7 @@
 #include "gui/shell/message_box_prompter.h"
 
+#include "gui/shell/application_identity.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -36,8 +38,7 @@ void MessageBoxPrompter::message(const QString& text) {
 }
 
 void MessageBoxPrompter::messageAbout(const QString& text, const QString& detail) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), messageBoxText(text),
-                    QMessageBox::Ok, owner());
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), messageBoxText(text), QMessageBox::Ok, owner());
     if (!detail.isEmpty())
         box.setInformativeText(detail);
     keepTitleWhole(box);
@@ -45,7 +46,7 @@ void MessageBoxPrompter::messageAbout(const QString& text, const QString& detail
 }
 
 bool MessageBoxPrompter::confirm(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), messageBoxText(text),
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), messageBoxText(text),
                     QMessageBox::Yes | QMessageBox::No, owner());
     keepTitleWhole(box);
     box.setDefaultButton(QMessageBox::Yes);
@@ -53,7 +54,7 @@ bool MessageBoxPrompter::confirm(const QString& text) {
 }
 
 SaveChoice MessageBoxPrompter::askSave(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kApplicationTitle), messageBoxText(text),
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), messageBoxText(text),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner());
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -68,10 +69,12 @@ SaveChoice MessageBoxPrompter::askSave(const QString& text) {
 }
 
 StaleChoice MessageBoxPrompter::askStaleResults(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QString::fromLatin1(kApplicationTitle), messageBoxText(text),
-                    QMessageBox::NoButton, owner());
-    QPushButton* calculate = box.addButton(QMessageBox::tr("&Calculate First"), QMessageBox::AcceptRole);
-    QPushButton* asItIs = box.addButton(QMessageBox::tr("&Print As It Is"), QMessageBox::DestructiveRole);
+    QMessageBox box(QMessageBox::Question, applicationTitle(), messageBoxText(text), QMessageBox::NoButton,
+                    owner());
+    QPushButton* calculate = box.addButton(
+        QCoreApplication::translate("MessageBoxPrompter", "&Calculate First"), QMessageBox::AcceptRole);
+    QPushButton* asItIs = box.addButton(QCoreApplication::translate("MessageBoxPrompter", "&Print As It Is"),
+                                        QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(calculate);
     box.setEscapeButton(cancel);

@@ -25,7 +25,7 @@ QString entryText(int number, const QString& path) {
 } // namespace
 
 RecentFilesMenu::RecentFilesMenu(const SettingsStore& store, Prompter& prompter, QWidget* parent)
-    : QMenu(QStringLiteral("Open &Recent"), parent), m_files(store), m_prompter(prompter) {
+    : QMenu(tr("Open &Recent"), parent), m_files(store), m_prompter(prompter) {
     setObjectName(QStringLiteral("mnuOpenRecent"));
     // Whether a file still exists is looked at each time the menu opens.
     connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::refresh);
@@ -65,12 +65,12 @@ void RecentFilesMenu::refresh() {
         connect(entry, &QAction::triggered, this, [this, kind, path] { Q_EMIT openRequested(kind, path); });
     }
     if (number == 0) {
-        QAction* none = addAction(QStringLiteral("No Recent Files"));
+        QAction* none = addAction(tr("No Recent Files"));
         none->setObjectName(QStringLiteral("mnuRecentNone"));
         none->setEnabled(false);
     }
     addSeparator();
-    QAction* clearAction = addAction(QStringLiteral("&Clear Menu"));
+    QAction* clearAction = addAction(tr("&Clear Menu"));
     clearAction->setObjectName(QStringLiteral("mnuClearRecent"));
     clearAction->setEnabled(number > 0);
     connect(clearAction, &QAction::triggered, this, &RecentFilesMenu::clearMenu);

@@ -36,16 +36,20 @@ QStringList commandLineArguments(int argc, const char* const* argv) {
 }
 
 void describeCommandLine(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral("MOI matching for golf club builders.\n"
-                                                    "Each worksheet file opens on the tab of its kind:\n"
-                                                    "  .cm1  Assembled Club MOI\n"
-                                                    "  .cm2  MOI Matching by Length\n"
-                                                    "  .cm3  Component MOI Matching"));
+    //: The window program's --help. Keep the file endings (.cm1) and the line layout.
+    parser.setApplicationDescription(
+        QCoreApplication::translate("StartUp", "MOI matching for golf club builders.\n"
+                                               "Each worksheet file opens on the tab of its kind:\n"
+                                               "  .cm1  Assembled Club MOI\n"
+                                               "  .cm2  MOI Matching by Length\n"
+                                               "  .cm3  Component MOI Matching"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(QCommandLineOption(QString::fromLatin1(kNewWindowOption),
-                                        QStringLiteral("Start a window of its own, even when one is running.")));
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Worksheet files to open."),
+    parser.addOption(QCommandLineOption(
+        QString::fromLatin1(kNewWindowOption),
+        QCoreApplication::translate("StartUp", "Start a window of its own, even when one is running.")));
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("StartUp", "Worksheet files to open."),
                                  QStringLiteral("[FILE...]"));
 }
 
