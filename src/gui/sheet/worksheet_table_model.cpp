@@ -77,12 +77,14 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
         return text;
     }
     case Qt::BackgroundRole:
+        if (isStale(col, row))
+            return QBrush(render::staleShadingColor(spec.shading));
         if (spec.shading != Shading::None)
             return QBrush(render::shadingColor(spec.shading));
         return {};
     case Qt::ForegroundRole:
         if (isStale(col, row))
-            return QBrush(render::staleTextColor(spec.shading));
+            return QBrush(render::staleTextColor());
         if (spec.shading != Shading::None)
             return QBrush(render::shadedTextColor(spec.shading));
         return {};
