@@ -37,6 +37,7 @@ HelpViewer::HelpViewer(const QUrl& home, QWidget* parent)
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QString::fromLatin1(kApplicationTitle) + QStringLiteral(" Help"));
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setAccessibleName(tr("Help page"));
     m_browser->setOpenExternalLinks(true);
 
     auto* buttons = new QHBoxLayout;
