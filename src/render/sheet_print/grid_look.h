@@ -56,11 +56,11 @@ inline QColor focusFrameColor(const QColor& background) {
 // shading. The cell brings its own background, so the text keeps its contrast
 // whatever the palette.
 inline QColor staleShadingColor(Shading shading) {
-    return shading == Shading::Green ? QColor(214, 236, 214) : QColor(230, 230, 230);
+    return shading == Shading::Green ? QColor(185, 250, 185) : QColor(230, 230, 230);
 }
 
 inline QColor staleTextColor() {
-    return QColor(96, 96, 96);
+    return QColor(90, 90, 90);
 }
 
 } // namespace velorim::render
