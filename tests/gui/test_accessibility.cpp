@@ -10,11 +10,11 @@
 #include "gui/plot/frm_print_view.h"
 #include "gui/printing/frm_pagesetup.h"
 #include "gui/printing/print_dlg.h"
+#include "gui/sheet/worksheet_table_model.h"
 #include "gui/shell/application_identity.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/message_box_prompter.h"
-#include "gui/sheet/worksheet_table_model.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -56,8 +56,8 @@ void collectUnnamed(QAccessibleInterface* node, const QString& path, QStringList
         if (!child)
             continue;
         const QObject* object = child->object();
-        const QString step = object && !object->objectName().isEmpty() ? object->objectName()
-                                                                       : QString::number(i);
+        const QString step =
+            object && !object->objectName().isEmpty() ? object->objectName() : QString::number(i);
         collectUnnamed(child, path + u'/' + step, unnamed, focusable, depth + 1);
     }
 }
@@ -163,10 +163,8 @@ TEST_F(AccessibleMainWindowTest, GridCellsTellTheirHeadersTextAndKind) {
     };
     const QString result = QStringLiteral("Result");
     const Case cases[] = {
-        {LengthCol::ClubNo, 2, "5", "Entry"},
-        {LengthCol::Hsd, 1, "empty", "Entry"},
-        {LengthCol::AdjustedMoi, 2, "2750.5", result},
-        {LengthCol::LengthChange, 1, "empty", "Entry"},
+        {LengthCol::ClubNo, 2, "5", "Entry"},          {LengthCol::Hsd, 1, "empty", "Entry"},
+        {LengthCol::AdjustedMoi, 2, "2750.5", result}, {LengthCol::LengthChange, 1, "empty", "Entry"},
         {LengthCol::ButtTrim, 2, "0.25", result},
     };
     for (const Case& c : cases) {

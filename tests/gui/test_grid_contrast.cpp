@@ -89,7 +89,8 @@ TEST(GridContrast, EveryCellKeepsItsTextReadableInLightAndDarkPalettes) {
                     EXPECT_GE(render::contrastRatio(colours.text, colours.background), kWanted) << where;
                     // The current cell's frame, on the cell and on the selection colour.
                     for (const QColor& under : {colours.background, palette.color(QPalette::Highlight)})
-                        EXPECT_GE(render::contrastRatio(render::focusFrameColor(under), under), kWanted) << where;
+                        EXPECT_GE(render::contrastRatio(render::focusFrameColor(under), under), kWanted)
+                            << where;
                 }
             }
         }

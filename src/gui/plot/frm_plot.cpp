@@ -1,8 +1,8 @@
 #include "gui/plot/frm_plot.h"
 
 #include "core/model/twips.h"
-#include "core/plot/chart_geometry.h"
 #include "core/model/worksheet.h"
+#include "core/plot/chart_geometry.h"
 #include "core/ui/prompter.h"
 #include "gui/plot/chart_view.h"
 #include "gui/plot/frm_print_view.h"
