@@ -92,7 +92,7 @@ TEST_F(WorksheetGridTest, ResultColumnsAreShaded) {
         int col;
         QColor background; // invalid: not shaded
     };
-    const QColor grey(128, 128, 128), green(0, 128, 0);
+    const QColor grey(118, 118, 118), green(0, 128, 0);
     const Case cases[] = {
         {SheetKind::AssembledClubMoi, AssembledCol::Grams, grey},
         {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, {}},

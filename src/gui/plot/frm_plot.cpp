@@ -2,6 +2,7 @@
 
 #include "core/model/twips.h"
 #include "core/model/worksheet.h"
+#include "core/plot/chart_geometry.h"
 #include "core/ui/prompter.h"
 #include "gui/plot/chart_view.h"
 #include "gui/plot/frm_print_view.h"
@@ -71,6 +72,7 @@ frmPlot::frmPlot(const Worksheet& sheet, SheetKind kind, const QString& pageTitl
     const QSize chartSize(px(kChartWidth), px(kChartHeight));
     Picture1 = new ChartView(chartSize, render::screenChartColors(), true, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(tr("Chart"));
     Picture1->move(0, 0);
     // The print buffer is never shown; it keeps the chart in the printed colours.
     Picture2 = new ChartView(chartSize, render::printBufferColors(), false, this);
@@ -116,6 +118,8 @@ void frmPlot::Form_Load() {
     render::DrawChartFrame(screenChart(), m_sheet);
     render::DrawChartFrame(printBuffer(), m_sheet);
     Picture1->update();
+    m_drawn = {};
+    describeChart();
 }
 
 void frmPlot::Series_Click(int button) {
@@ -130,12 +134,34 @@ void frmPlot::Series_Click(int button) {
     render::PlotSeries(screenChart(), series.values, render::seriesColor(button), drawLine, printValue);
     render::PlotSeries(printBuffer(), series.values, render::seriesColor(button), drawLine, printValue);
     Picture1->update();
+    m_drawn[static_cast<std::size_t>(button - 1)] = series.values;
+    describeChart();
 }
 
 void frmPlot::Command5_Click() {
     render::DrawChartFrame(screenChart(), m_sheet);
     render::DrawChartFrame(printBuffer(), m_sheet);
     Picture1->update();
+    m_drawn = {};
+    describeChart();
+}
+
+void frmPlot::describeChart() {
+    QStringList lines;
+    for (std::size_t k = 0; k < m_drawn.size(); ++k) {
+        const QList<float>& values = m_drawn[k];
+        if (values.isEmpty())
+            continue;
+        QStringList points;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            //: One point of a chart series read out: the club (its number in the sheet) and its value
+            points.append(tr("Club %1: %2")
+                              .arg(m_sheet.cellText(1, static_cast<int>(i) + 1), chartValueText(values[i])));
+        }
+        //: A chart series read out: its legend label, then its points
+        lines.append(tr("%1: %2").arg(m_labels.legendLabels[k], points.join(tr(", "))));
+    }
+    Picture1->setAccessibleDescription(lines.isEmpty() ? tr("No series drawn.") : lines.join(u'\n'));
 }
 
 void frmPlot::Command6_Click() {

@@ -41,12 +41,16 @@ private:
     void Command5_Click();
     void Command6_Click();
     void Command7_Click();
+    // What the chart shows, as text for assistive tools: each series drawn, with
+    // the value of each club, from the values drawn.
+    void describeChart();
 
     const Worksheet& m_sheet;
     PlotLabels m_labels;
     QString m_pageTitle;
     Prompter& m_prompter;
     PlotPrinting m_printing;
+    std::array<QList<float>, kSeriesCount> m_drawn; // by button; empty: not drawn since the last Clear
 
     ChartView* Picture1 = nullptr;
     ChartView* Picture2 = nullptr;

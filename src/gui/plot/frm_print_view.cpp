@@ -85,12 +85,14 @@ frmPrintView::frmPrintView(const render::ChartSurface& chart, const QString& tit
 
     txtTitle = new QLineEdit(title, this);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    txtTitle->setAccessibleName(tr("Page title"));
     cmdClose = button(this, "cmdClose", tr("Close"), 4980);
     cmdPrint = button(this, "cmdPrint", tr("Print"), 6240);
     cmdPrintPreview = button(this, "cmdPrintPreview", tr("Preview"), 7500);
     cmdSavePdf = button(this, "cmdSavePdf", tr("Save PDF..."), 8760);
     Picture1 = new PagePreviewBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(tr("Page preview"));
 
     connect(cmdClose, &QPushButton::clicked, this, &frmPrintView::cmdClose_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintView::cmdPrint_Click);

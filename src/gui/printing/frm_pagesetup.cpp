@@ -7,6 +7,7 @@
 #include "gui/printing/sheet_preview_area.h"
 #include "render/ui_font.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,6 +49,7 @@ QComboBox* labelledList(QGroupBox* frame, const QString& caption, const char* na
     list->setEditable(false);
     list->setMinimumWidth(px(2115));
     label->setBuddy(list);
+    list->view()->setAccessibleName(caption); // the list it opens
     row->addWidget(label);
     row->addWidget(list);
     row->addStretch(1);

@@ -119,6 +119,8 @@ frmSpreadPreview::frmSpreadPreview(SheetPrintJob& job, QWidget* parent) : QDialo
 
     // Opening, in this order.
     BindPreviewToGrid();
+    m_toolbar->setAccessibleName(tr("Preview toolbar"));
+    fpSpreadPreview1->setAccessibleName(tr("Page preview"));
     SetupToolbar();
     DisableButton(PreviousSlot, QStringLiteral("LEFT"));
     ApplyPreviewZoom(*fpSpreadPreview1, previewZoomIndex);
@@ -214,6 +216,7 @@ void frmSpreadPreview::UpdatePageCount() {
     cell->setText(
         tr("Page %1 of %2").arg(fpSpreadPreview1->currentPage()).arg(fpSpreadPreview1->pageCount()));
     cell->setToolTip(cell->text());
+    fpSpreadPreview1->setAccessibleDescription(cell->text());
     fitSlot(PageCountSlot);
 }
 

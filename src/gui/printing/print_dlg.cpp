@@ -83,6 +83,8 @@ PrintDlg::PrintDlg(frmSpreadPreview& preview) : QDialog(&preview), m_preview(pre
         box->installEventFilter(this);
         Text1.append(box);
     }
+    Text1[0]->setAccessibleName(tr("First page"));
+    Text1[1]->setAccessibleName(tr("Last page"));
     auto* to = new QLabel(tr("to"), range);
     auto* setup = new QPushButton(tr("Setup"), range);
     setup->setObjectName(QStringLiteral("cmdSetup"));

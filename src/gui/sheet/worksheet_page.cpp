@@ -8,6 +8,7 @@
 #include "gui/sheet/worksheet_grid.h"
 #include "gui/shell/shell_fonts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -200,6 +201,31 @@ void WorksheetPage::buildControls() {
     m_favoriteClubMoi->installEventFilter(this);
     connect(m_favoriteClubMoi, &QLineEdit::textEdited, this, [this] { noteTyped(m_favoriteClubMoi); });
     setTabOrder();
+    nameControls();
+}
+
+void WorksheetPage::nameControls() {
+    // Each box is named by the label before it, as a screen reader announces it.
+    const int k = tabIndex(kind());
+    const std::pair<const char*, QWidget*> buddies[] = {{"lblClubSet", m_clubSet},
+                                                        {"lblDescription", m_description},
+                                                        {"lblClubs", m_clubs},
+                                                        {"lblFClub", m_favoriteClub},
+                                                        {"lblFMOI", m_favoriteClubMoi}};
+    for (const auto& [labelName, box] : buddies) {
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(labelName) + QString::number(k)))
+            label->setBuddy(box);
+    }
+    // The list Set Rows opens is named as the box.
+    if (auto* label = findChild<QLabel*>(QStringLiteral("lblClubs%1").arg(k)))
+        m_clubs->view()->setAccessibleName(label->text());
+    for (QLineEdit* box : m_headlessBoxes) {
+        if (box)
+            box->setAccessibleDescription(box->toolTip());
+    }
+    m_grid->setAccessibleName(tr("%1 table").arg(tabCaption(kind())));
+    m_grid->setAccessibleDescription(
+        tr("One row per club. Shaded columns hold results; the other columns take typing."));
 }
 
 void WorksheetPage::setTabOrder() {

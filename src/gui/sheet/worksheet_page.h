@@ -81,6 +81,8 @@ private:
     void buildHeadlessFrame();
     QPushButton* addButton(const char* name, const QString& caption);
     void setTabOrder();
+    // Accessible names and descriptions, for screen readers.
+    void nameControls();
     void placeControls();
     void refreshHeader();
 

@@ -87,12 +87,14 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
         return text;
     }
     case Qt::BackgroundRole:
+        if (isStale(col, row))
+            return QBrush(render::staleShadingColor(spec.shading));
         if (spec.shading != Shading::None)
             return QBrush(render::shadingColor(spec.shading));
         return {};
     case Qt::ForegroundRole:
         if (isStale(col, row))
-            return QBrush(render::staleTextColor(spec.shading));
+            return QBrush(render::staleTextColor());
         if (spec.shading != Shading::None)
             return QBrush(render::shadedTextColor(spec.shading));
         return {};
@@ -103,6 +105,10 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
             return font;
         }
         return {};
+    case Qt::AccessibleTextRole:
+        return accessibleText(col, row);
+    case Qt::AccessibleDescriptionRole:
+        return accessibleDescription(col, row);
     case Qt::TextAlignmentRole:
         if (isTextColumn(spec))
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
@@ -110,6 +116,26 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+QString WorksheetTableModel::accessibleText(int col, int row) const {
+    const QString text = m_sheet.cellText(col, row);
+    //: What a screen reader says for a grid cell that holds nothing
+    return text.isEmpty() ? tr("empty") : text;
+}
+
+QString WorksheetTableModel::accessibleDescription(int col, int row) const {
+    QStringList lines;
+    if (isStale(col, row))
+        lines.append(tr("Result. Out of date: its inputs changed since the last Calculate."));
+    else if (isTypable(col))
+        lines.append(tr("Entry"));
+    else
+        lines.append(tr("Result"));
+    // The range a cell takes, as its tip shows it.
+    if (const CellTip tip = cellTip(m_sheet.kind(), col, row); tip.show)
+        lines.append(QString(tip.text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified());
+    return lines.join(u'\n');
 }
 
 QVariant WorksheetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

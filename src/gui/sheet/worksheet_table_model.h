@@ -59,6 +59,10 @@ private:
         int row;
         QString refusal; // empty: a change to range-check
     };
+    // What assistive tools read for a cell: its text ("empty" for none), and what
+    // kind of cell it is (an entry, a result, a result out of date) with its range.
+    QString accessibleText(int col, int row) const;
+    QString accessibleDescription(int col, int row) const;
     void onCellChanged(int col, int row);
     void onStaleChanged(int row);
     void onRowCountChanged(int rows);

@@ -87,6 +87,8 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
     setCentralWidget(central);
     SSTab1 = new QTabWidget(central);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setAccessibleName(tr("Worksheets"));
+    SSTab1->tabBar()->setAccessibleName(tr("Worksheets"));
     SSTab1->tabBar()->setFont(shellBoldFont());
     for (SheetKind kind : kAllSheetKinds) {
         auto* page = new WorksheetPage(document(kind), prompter);

@@ -69,6 +69,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
 
     Picture1 = new QLabel(Frame1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(tr("Product picture"));
     Picture1->setGeometry(px(1260), px(1665), px(4500), px(1320));
     Picture1->setScaledContents(true);
     const QPixmap picture(QString::fromLatin1(kProductPicture));

@@ -39,6 +39,7 @@ HelpViewer::HelpViewer(const QUrl& home, QWidget* parent)
     //: %1 is the program's name.
     setWindowTitle(tr("%1 Help").arg(applicationTitle()));
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setAccessibleName(tr("Help page"));
     m_browser->setOpenExternalLinks(true);
 
     auto* buttons = new QHBoxLayout;

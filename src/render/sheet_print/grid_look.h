@@ -11,11 +11,15 @@
 
 namespace velorim::render {
 
+// The least contrast any text of the grid keeps with the cell behind it.
+inline constexpr double kTextContrast = 4.5;
+
 // The background of a shaded column (results grey, Length +/- green); none is white.
+// The grey is the lightest that keeps white text at kTextContrast.
 inline QColor shadingColor(Shading shading) {
     switch (shading) {
     case Shading::Grey:
-        return QColor(128, 128, 128);
+        return QColor(118, 118, 118);
     case Shading::Green:
         return QColor(0, 128, 0);
     case Shading::None:
@@ -41,16 +45,22 @@ inline double contrastRatio(const QColor& a, const QColor& b) {
 }
 
 // The frame around the current cell: black or white, whichever stands out more
-// from the cell's background (at least 3:1 for either).
+// from the cell's background (at least 4.58:1 whatever the background).
 inline QColor focusFrameColor(const QColor& background) {
     return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background) ? QColor(Qt::black)
                                                                                           : QColor(Qt::white);
 }
 
 // A result whose inputs changed since it was calculated stays readable but no
-// longer looks like an answer: grey italics.
-inline QColor staleTextColor(Shading shading) {
-    return shading == Shading::None ? QColor(128, 128, 128) : QColor(200, 200, 200);
+// longer looks like an answer: grey italics on a pale version of its column's
+// shading. The cell brings its own background, so the text keeps its contrast
+// whatever the palette.
+inline QColor staleShadingColor(Shading shading) {
+    return shading == Shading::Green ? QColor(185, 250, 185) : QColor(230, 230, 230);
+}
+
+inline QColor staleTextColor() {
+    return QColor(90, 90, 90);
 }
 
 } // namespace velorim::render

@@ -366,7 +366,10 @@ QList<int> SheetPrintLayout::pageColumns(int page) const {
 }
 
 QColor SheetPrintLayout::shadingColor(Shading shading) const {
-    QColor color = render::shadingColor(shading == Shading::Green ? Shading::Green : Shading::Grey);
+    return inkOf(render::shadingColor(shading == Shading::Green ? Shading::Green : Shading::Grey));
+}
+
+QColor SheetPrintLayout::inkOf(QColor color) const {
     if (!m_settings.printColor) {
         const int grey = qGray(color.rgb());
         color = QColor(grey, grey, grey);
@@ -476,8 +479,10 @@ double SheetPrintLayout::paintTable(QPainter& painter, const Page& page, double 
             const bool stale = m_stale[page.firstRow + i][c];
             if (stale) {
                 painter.save();
+                painter.fillRect(QRectF(x, cell.top(), column.width, m_rowHeight),
+                                 inkOf(staleShadingColor(column.shading)));
                 painter.setFont(m_staleFont);
-                painter.setPen(staleTextColor(column.shading));
+                painter.setPen(staleTextColor());
             }
             painter.drawText(cell, align, m_cells[page.firstRow + i][c]);
             if (stale)

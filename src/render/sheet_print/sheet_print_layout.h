@@ -76,6 +76,8 @@ private:
     void paintFooter(QPainter& painter, int page) const;
     void paintStaleLegend(QPainter& painter, double top) const;
     QColor shadingColor(Shading shading) const;
+    // A colour as the print puts it on paper: grey when the print is not in colour.
+    QColor inkOf(QColor color) const;
     QRectF printableRect() const;
 
     SheetPrintSettings m_settings;
