@@ -2,6 +2,8 @@
 // catalogues built in (complete, and in step with the texts of the sources), and
 // Qt's own catalogue loaded beside ours.
 #include "core/settings/settings_store.h"
+#include "gui/shell/frm_main.h"
+#include "gui/shell/help_viewer.h"
 #include "gui/shell/language.h"
 #include "gui/shell/language_menu.h"
 #include "support/fake_prompter.h"
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -172,6 +175,26 @@ TEST(Language, EveryCatalogueHoldsEveryTextOfTheSources) {
                 << entry.source.toStdString() << "\" (build the update_translations target and translate it)";
         }
     }
+}
+
+TEST(Language, TheHelpWindowSaysItsPagesAreInEnglishInAnyOtherLanguage) {
+    {
+        HelpViewer help(QUrl(QString::fromLatin1(kHelpHomeUrl)));
+        EXPECT_EQ(help.findChild<QLabel*>(QStringLiteral("helpLanguageNote")), nullptr);
+    }
+    ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), QStringLiteral("de")));
+    EXPECT_EQ(windowLanguage(), "de");
+    {
+        HelpViewer help(QUrl(QString::fromLatin1(kHelpHomeUrl)));
+        const auto* note = help.findChild<QLabel*>(QStringLiteral("helpLanguageNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_NE(note->text(), "The help pages are in English for now.");
+    }
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    EXPECT_EQ(windowLanguage(), "en");
 }
 
 TEST(LanguageMenu, KeepsTheChoiceForTheNextStartAndSaysSo) {

@@ -31,9 +31,15 @@ class PseudoLanguage : public ::testing::Environment {
 public:
     void SetUp() override {
         translator = new PseudoTranslator(qApp);
+        // Installed as the program installs its catalogue, so windows know a
+        // language other than English speaks.
+        translator->setObjectName(QString::fromLatin1(gui::kCatalogueObjectName));
         QCoreApplication::installTranslator(translator);
     }
-    void TearDown() override { QCoreApplication::removeTranslator(translator); }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 
     PseudoTranslator* translator = nullptr;
 };
@@ -41,7 +47,8 @@ const auto* const pseudoLanguage = ::testing::AddGlobalTestEnvironment(new Pseud
 
 // Help > Language names each language in its own words, for whoever needs to find theirs.
 TextFitCheck languageNamesAsData() {
-    TextFitCheck check{true, true, {}};
+    // The program's name and its web address are not translated.
+    TextFitCheck check{true, true, {QStringLiteral("Velorim"), QStringLiteral("https://velorim.example/")}};
     for (const gui::Language& language : gui::availableLanguages())
         check.data.append(language.name);
     return check;
@@ -73,8 +80,8 @@ TEST(PseudoTranslator, KeepsWhatMakesATextWork) {
     const Case cases[] = {
         {"&File", "[&Fílé\u00B7~]"},
         {"Row %1 of %2", "[Rów %1 óf %2\u00B7~\u00B7~\u00B7]"},
-        {"<b>Note</b> &amp; more", "[<b>Nóté</b> &amp; móré\u00B7~\u00B7~\u00B7]"},
-        {"One\r\nTwo", "[Ónéu00B7~\r\nTwó\u00B7~]"},
+        {"<b>Note</b> &amp; more", "[<b>Ñóté</b> &amp; móré\u00B7~\u00B7~\u00B7]"},
+        {"One\r\nTwo", "[Óñé\u00B7~\r\nTwó\u00B7~]"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PseudoTranslator::pseudo(QString::fromUtf8(c.source)), QString::fromUtf8(c.expected)) << c.source;
@@ -118,7 +125,7 @@ TEST_F(MainWindowTest, EachPlotWindowShowsOnlyTranslatedTextsWithRoomEnough) {
 }
 
 TEST_F(MainWindowTest, HelpAndAboutShowOnlyTranslatedTextsWithRoomEnough) {
-    gui::HelpViewer help(QUrl(QStringLiteral("qrc:/help/index.html")));
+    gui::HelpViewer help(QUrl(QString::fromLatin1(gui::kHelpHomeUrl)));
     help.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
     EXPECT_EQ(lines(textProblems(&help, check())), "");

@@ -2,10 +2,12 @@
 
 #include "core/ui/prompter.h"
 #include "gui/shell/application_identity.h"
+#include "gui/shell/language.h"
 #include "gui/shell/resources.h"
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,6 +49,11 @@ HelpViewer::HelpViewer(const QUrl& home, QWidget* parent)
     buttons->addWidget(m_back);
     buttons->addWidget(m_forward);
     buttons->addStretch();
+    if (!windowLanguage().startsWith(QLatin1String(kSourceLanguage))) {
+        auto* note = new QLabel(tr("The help pages are in English for now."), this);
+        note->setObjectName(QStringLiteral("helpLanguageNote"));
+        buttons->addWidget(note);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_browser);

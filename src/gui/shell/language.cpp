@@ -17,6 +17,7 @@ namespace {
 const QString kCatalogueFolder = QStringLiteral(":/translations");
 const QString kCataloguePrefix = QStringLiteral("velorim_");
 const QString kLanguageKey = QStringLiteral("Language");
+const QString kOurCatalogue = QString::fromLatin1(kCatalogueObjectName);
 
 QString capitalised(QString text) {
     if (!text.isEmpty())
@@ -99,8 +100,17 @@ bool installLanguage(QCoreApplication& app, const QString& code) {
         delete ours;
         return false;
     }
+    ours->setObjectName(kOurCatalogue);
     QCoreApplication::installTranslator(ours);
     return true;
+}
+
+QString windowLanguage() {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        if (const auto* ours = app->findChild<QTranslator*>(kOurCatalogue, Qt::FindDirectChildrenOnly))
+            return ours->language();
+    }
+    return QString::fromLatin1(kSourceLanguage);
 }
 
 QString installChosenLanguage(QCoreApplication& app, const SettingsStore& settings) {

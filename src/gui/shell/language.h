@@ -20,6 +20,9 @@ struct Language {
     QString name; // "Deutsch (German)": its own name, then the English one
 };
 
+// The object name of Velorim's installed catalogue among the application's children.
+inline constexpr const char* kCatalogueObjectName = "velorimCatalogue";
+
 // The source language of every text; it has no catalogue.
 inline constexpr const char* kSourceLanguage = "en";
 
@@ -41,6 +44,9 @@ void storeChosenLanguage(const SettingsStore& settings, const QString& code);
 // buttons) into the application. English installs nothing. Returns false when a
 // catalogue of ours could not be loaded.
 bool installLanguage(QCoreApplication& app, const QString& code);
+
+// The language the windows speak now: the catalogue installed at start-up, or English.
+QString windowLanguage();
 
 // At start-up: installs the language the settings and the system ask for, and
 // returns its code.
