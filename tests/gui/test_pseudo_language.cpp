@@ -93,10 +93,18 @@ TEST(PseudoTranslator, KeepsWhatMakesATextWork) {
 
 TEST_F(MainWindowTest, EveryTabShowsOnlyTranslatedTextsWithRoomEnough) {
     auto* tabs = child<QTabWidget>("SSTab1");
+    const char* const calculate[] = {"Command1", "Command2", "Command3"};
+    const char* const moiBoxes[] = {"tab0FMOI", "tab1FMOI", "tab2FMOI"};
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
         QCoreApplication::processEvents();
         EXPECT_EQ(lines(textProblems(window.get(), check())), "") << "tab " << tab;
+        // The status line after a Calculate that had nothing to work on.
+        typeInto(moiBoxes[tab], QStringLiteral("2800"));
+        child<QPushButton>(calculate[tab])->click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(child<QLabel>("lblCalculationSummary")->text().isEmpty()) << "tab " << tab;
+        EXPECT_EQ(lines(textProblems(window.get(), check())), "") << "tab " << tab << " after Calculate";
     }
 }
 

@@ -113,12 +113,34 @@ public:
             translated(w, QStringLiteral("placeholder"), edit->placeholderText());
         else if (const auto* bar = qobject_cast<const QMenuBar*>(w))
             menu(w, bar->actions());
+        overlaps(w);
         // The window's own actions: a grid's context menu is built when asked for.
         if (!qobject_cast<const QMenuBar*>(w) && !qobject_cast<const QMenu*>(w))
             menu(w, w->actions());
     }
 
 private:
+    static bool holdsText(const QWidget* w) {
+        return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+               qobject_cast<const QGroupBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+               qobject_cast<const QComboBox*>(w);
+    }
+
+    // A control with text that another lies over is cut short too (each pair once).
+    void overlaps(const QWidget* w) {
+        if (!m_check.clipping || !holdsText(w) || !w->parentWidget())
+            return;
+        const QList<QWidget*> siblings = w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            const QWidget* other = siblings[i];
+            if (other->isVisibleTo(w->parentWidget()) && !other->isWindow() && holdsText(other) &&
+                other->geometry().intersects(w->geometry())) {
+                m_problems.append(describe(w, QStringLiteral("runs into %1").arg(other->objectName()),
+                                           w->property("text").toString()));
+            }
+        }
+    }
+
     void label(const QLabel* label) {
         if (label->text().isEmpty())
             return;

@@ -10,9 +10,12 @@
 #include "render/chart/chart_painter.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace velorim::gui {
 
@@ -28,33 +31,30 @@ int px(int twips) {
     return twipsToPixels(twips);
 }
 
-QRect rectOf(int left, int top, int width, int height) {
-    return {px(left), px(top), px(width), px(height)};
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+// A command button at least as large as the outline draws it; wider where its
+// caption needs more room.
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int widthTwips) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(shellBoldFont());
     b->setAutoDefault(false);
-    b->setGeometry(geometry);
+    b->setMinimumSize(std::max(px(widthTwips), b->sizeHint().width()), px(375));
     return b;
 }
 
-// A check box drawn as its box alone, named by the label beside it.
-QCheckBox* optionBox(QWidget* parent, const char* name, const char* labelName, const QString& caption,
-                     int labelLeft, int top) {
+// A check box drawn as its box alone, named by the label beside it; both go in
+// `row` of the options grid.
+QCheckBox* optionBox(QWidget* parent, QGridLayout* options, int row, const char* name, const char* labelName,
+                     const QString& caption) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(labelName));
     label->setFont(shellFont());
-    label->adjustSize();
-    label->move(px(labelLeft), px(top));
     auto* box = new QCheckBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(caption);
-    box->move(px(990), px(top) + (label->height() - box->sizeHint().height()) / 2);
-    box->resize(box->sizeHint());
     label->setBuddy(box);
+    options->addWidget(label, row, 0);
+    options->addWidget(box, row, 1);
     return box;
 }
 
@@ -80,28 +80,57 @@ frmPlot::frmPlot(const Worksheet& sheet, SheetKind kind, const QString& pageTitl
     Picture2->move(0, px(315));
     Picture2->hide();
 
-    Check1 = optionBox(this, "Check1", "Label1", tr("Draw Line"), 135, 6210);
-    Check2 = optionBox(this, "Check2", "Label2", tr("Print Value"), 90, 6480);
+    // Under the chart: the two options, the series buttons in their frame, and the
+    // commands in a row below. The outline's sizes are the least; a language with
+    // longer captions makes the buttons, and the window, wider.
+    auto* options = new QGridLayout;
+    options->setContentsMargins(px(90), 0, 0, 0);
+    options->setHorizontalSpacing(px(90));
+    Check1 = optionBox(this, options, 0, "Check1", "Label1", tr("Draw Line"));
+    Check2 = optionBox(this, options, 1, "Check2", "Label2", tr("Print Value"));
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(rectOf(3960, 6120, 5865, 645));
+    auto* seriesRow = new QHBoxLayout(frame);
+    seriesRow->setContentsMargins(px(90), px(60), px(90), px(60));
+    seriesRow->setSpacing(px(60));
     const char* const names[] = {"Command1", "Command2", "Command3", "Command4"};
-    const QRect places[] = {rectOf(90, 180, 1185, 375), rectOf(1440, 180, 1275, 375),
-                            rectOf(2925, 180, 1365, 375), rectOf(4500, 180, 1275, 375)};
+    const int widths[] = {1185, 1275, 1365, 1275};
     for (int k = 0; k < kSeriesCount; ++k) {
         QPushButton* series =
-            button(frame, names[k], m_labels.buttonCaptions[static_cast<std::size_t>(k)], places[k]);
+            button(frame, names[k], m_labels.buttonCaptions[static_cast<std::size_t>(k)], widths[k]);
+        seriesRow->addWidget(series);
         connect(series, &QPushButton::clicked, this, [this, k] { Series_Click(k + 1); });
     }
-    connect(button(this, "Command7", tr("Print Preview"), rectOf(4905, 6885, 1725, 375)),
-            &QPushButton::clicked, this, &frmPlot::Command7_Click);
-    connect(button(this, "Command5", tr("Clear"), rectOf(7020, 6885, 1185, 375)), &QPushButton::clicked, this,
-            &frmPlot::Command5_Click);
-    connect(button(this, "Command6", tr("Exit"), rectOf(8595, 6930, 1185, 375)), &QPushButton::clicked, this,
-            &frmPlot::Command6_Click);
 
-    setFixedSize(px(kWindowWidth), px(kWindowHeight));
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    const struct {
+        const char* name;
+        QString caption;
+        int width;
+        void (frmPlot::*clicked)();
+    } commandButtons[] = {{"Command7", tr("Print Preview"), 1725, &frmPlot::Command7_Click},
+                          {"Command5", tr("Clear"), 1185, &frmPlot::Command5_Click},
+                          {"Command6", tr("Exit"), 1185, &frmPlot::Command6_Click}};
+    for (const auto& command : commandButtons) {
+        QPushButton* b = button(this, command.name, command.caption, command.width);
+        commands->addWidget(b);
+        connect(b, &QPushButton::clicked, this, command.clicked);
+    }
+
+    auto* controls = new QHBoxLayout;
+    controls->addLayout(options);
+    controls->addStretch();
+    controls->addWidget(frame);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, px(90), px(60));
+    page->setSpacing(px(60));
+    page->addWidget(Picture1, 0, Qt::AlignLeft | Qt::AlignTop);
+    page->addLayout(controls);
+    page->addLayout(commands);
+    const QSize needs = page->minimumSize();
+    setFixedSize(std::max(px(kWindowWidth), needs.width()), std::max(px(kWindowHeight), needs.height()));
     Form_Load();
 }
 

@@ -11,11 +11,13 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPrinter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -31,17 +33,19 @@ constexpr int kButtonWidth = 1155;
 constexpr int kButtonHeight = 495;
 constexpr int kMargin = 120;
 constexpr int kPreviewTop = 840;
+constexpr int kTitleWidth = 4695;
 
 int px(int twips) {
     return twipsToPixels(twips);
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left) {
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(shellBoldFont());
     b->setAutoDefault(false);
-    b->setGeometry(px(left), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
+    // At least as large as the outline draws it; wider where the caption needs it.
+    b->setMinimumSize(std::max(px(kButtonWidth), b->sizeHint().width()), px(kButtonHeight));
     return b;
 }
 
@@ -86,10 +90,10 @@ frmPrintView::frmPrintView(const render::ChartSurface& chart, const QString& tit
     txtTitle = new QLineEdit(title, this);
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
     txtTitle->setAccessibleName(tr("Page title"));
-    cmdClose = button(this, "cmdClose", tr("Close"), 4980);
-    cmdPrint = button(this, "cmdPrint", tr("Print"), 6240);
-    cmdPrintPreview = button(this, "cmdPrintPreview", tr("Preview"), 7500);
-    cmdSavePdf = button(this, "cmdSavePdf", tr("Save PDF..."), 8760);
+    cmdClose = button(this, "cmdClose", tr("Close"));
+    cmdPrint = button(this, "cmdPrint", tr("Print"));
+    cmdPrintPreview = button(this, "cmdPrintPreview", tr("Preview"));
+    cmdSavePdf = button(this, "cmdSavePdf", tr("Save PDF..."));
     Picture1 = new PagePreviewBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAccessibleName(tr("Page preview"));
@@ -99,20 +103,25 @@ frmPrintView::frmPrintView(const render::ChartSurface& chart, const QString& tit
     connect(cmdPrintPreview, &QPushButton::clicked, this, &frmPrintView::cmdPrintPreview_Click);
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmPrintView::cmdSavePdf_Click);
 
-    setMinimumSize(px(kWindowWidth) / 2, px(kWindowHeight) / 2);
-    resize(px(kWindowWidth), px(kWindowHeight));
-    placeControls();
-}
+    // The title box and the buttons in a row over the page.
+    txtTitle->setMinimumWidth(px(kTitleWidth));
+    auto* top = new QHBoxLayout;
+    top->addWidget(txtTitle, 0, Qt::AlignVCenter);
+    top->addStretch();
+    for (QPushButton* b : {cmdClose, cmdPrint, cmdPrintPreview, cmdSavePdf})
+        top->addWidget(b);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(px(kMargin), px(kButtonTop), px(kMargin), px(kMargin));
+    page->setSpacing(px(kPreviewTop - kButtonTop - kButtonHeight));
+    page->addLayout(top);
+    page->addWidget(Picture1, 1);
 
-void frmPrintView::placeControls() {
-    txtTitle->setGeometry(px(kMargin), px(240), px(4695), px(360));
-    Picture1->setGeometry(px(kMargin), px(kPreviewTop), std::max(1, width() - 2 * px(kMargin)),
-                          std::max(1, height() - px(kPreviewTop) - px(kMargin)));
+    setMinimumSize(std::max(px(kWindowWidth) / 2, page->minimumSize().width()), px(kWindowHeight) / 2);
+    resize(std::max(px(kWindowWidth), page->minimumSize().width()), px(kWindowHeight));
 }
 
 void frmPrintView::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    placeControls();
     // A page on show follows the window's size.
     if (!Picture1->page().isNull())
         cmdPrintPreview_Click();

@@ -72,7 +72,6 @@ private:
     void cmdPrint_Click();
     void cmdSavePdf_Click();
     void cmdClose_Click();
-    void placeControls();
     void resizeEvent(QResizeEvent* event) override;
 
     const render::ChartSurface& m_chart;

@@ -324,16 +324,21 @@ void WorksheetPage::placeControls() {
     const int stretch = tabs->width() - (px(outline::kWindowWidth) - 2 * px(outline::kTabLeft));
     const int boxWidth = kind() == SheetKind::MoiMatchingByLength ? kNarrowBoxWidth : kWideBoxWidth;
     const int lineHeight = m_clubSet->sizeHint().height();
+    // A language with longer labels widens the headless frame to the left, into
+    // the boxes beside it.
+    const QSize frameNeeds = m_headlessFrame ? m_headlessFrame->minimumSizeHint() : QSize();
+    const int frameGrowth = m_headlessFrame ? std::max(0, frameNeeds.width() - px(kFrameWidth)) : 0;
 
     labelAt("lblClubSet", kClubSetLabelTop);
     place(m_clubSet, kBoxLeft, kClubSetTop, boxWidth, lineHeight);
-    m_clubSet->resize(m_clubSet->width() + stretch, lineHeight);
+    m_clubSet->resize(m_clubSet->width() + stretch - frameGrowth, lineHeight);
     labelAt("lblDescription", kDescriptionLabelTop);
     place(m_description, kBoxLeft, kDescriptionTop, boxWidth, px(kDescriptionHeight));
-    m_description->resize(m_description->width() + stretch, m_description->height());
+    m_description->resize(m_description->width() + stretch - frameGrowth, m_description->height());
     if (m_headlessFrame)
-        m_headlessFrame->setGeometry(px(kFrameLeft) - dx + stretch, px(kFrameTop) - dy, px(kFrameWidth),
-                                     px(kFrameHeight));
+        m_headlessFrame->setGeometry(px(kFrameLeft) - dx + stretch - frameGrowth, px(kFrameTop) - dy,
+                                     px(kFrameWidth) + frameGrowth,
+                                     std::max(px(kFrameHeight), frameNeeds.height()));
 
     // The Set Rows row: everything centred on the buttons' middle line, the buttons
     // at the right edge, the Favorite Club MOI box in the room left between.
@@ -355,8 +360,10 @@ void WorksheetPage::placeControls() {
     auto* favoriteLabel = findChild<QLabel*>(QStringLiteral("lblFClub%1").arg(k));
     auto* moiLabel = findChild<QLabel*>(QStringLiteral("lblFMOI%1").arg(k));
     const int labelGap = gap / 2 + 1;
-    centre(clubsLabel, px(kBoxLeft) - dx, clubsLabel->sizeHint().width());
-    int x = centre(m_clubs, px(kClubsLeft) - dx, px(kClubsWidth)) + gap + labelGap;
+    // A longer label in another language moves what follows it to the right.
+    const int clubsLabelEnd = centre(clubsLabel, px(kBoxLeft) - dx, clubsLabel->sizeHint().width());
+    int x = centre(m_clubs, std::max(px(kClubsLeft) - dx, clubsLabelEnd + labelGap), px(kClubsWidth)) + gap +
+            labelGap;
     x = centre(favoriteLabel, x, favoriteLabel->sizeHint().width()) + labelGap;
     x = centre(m_favoriteClub, x, px(kFavoriteClubWidth)) + gap + labelGap;
     x = centre(moiLabel, x, moiLabel->sizeHint().width()) + labelGap;
