@@ -30,3 +30,12 @@ TEST(WidestUnbreakablePart, IsTheWidestWordOrCharacterRunThatCannotWrap) {
             << c.caption;
     }
 }
+
+TEST(LeastCaptionWidth, KeepsAJapaneseCaptionToThreeLinesAndLeavesOthersAtTheirWidestWord) {
+    const QFontMetricsF metrics{QFont(QStringLiteral("DejaVu Sans"), 10)};
+    const QString english = QStringLiteral("Club MOI Headless (kg-cm^2)");
+    EXPECT_DOUBLE_EQ(leastCaptionWidth(english, metrics), widestUnbreakablePart(english, metrics));
+    const QString japanese = QString::fromUtf8("チップカット (inch)");
+    EXPECT_DOUBLE_EQ(leastCaptionWidth(japanese, metrics), std::ceil(metrics.horizontalAdvance(japanese) / 3));
+    EXPECT_GT(leastCaptionWidth(japanese, metrics), widestUnbreakablePart(japanese, metrics));
+}

@@ -138,7 +138,7 @@ void WorksheetGrid::setUpColumns() {
                                                  : header->defaultSectionSize(),
                              cellTextPixels(longestCellText(sheet.kind(), col)));
         // A header wraps between its words but never cuts one.
-        width = std::max(width, static_cast<int>(std::ceil(render::widestUnbreakablePart(
+        width = std::max(width, static_cast<int>(std::ceil(render::leastCaptionWidth(
                                     text, QFontMetricsF(boldHeaderFont)))) + 2 * margin);
         header->resizeSection(col - 1, width);
         m_columnWidths.append(width);

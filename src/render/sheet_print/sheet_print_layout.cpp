@@ -230,7 +230,7 @@ void SheetPrintLayout::measure() {
         // As narrow as the caption's longest word and the widest text allow: paper is
         // narrower than the screen, and the captions wrap.
         double width = kMinimumWidthChars * average;
-        width = std::max(width, widestUnbreakablePart(column.caption, captionMetrics));
+        width = std::max(width, leastCaptionWidth(column.caption, captionMetrics));
         for (const QStringList& line : std::as_const(m_cells))
             width = std::max(width, cellMetrics.horizontalAdvance(line[c]));
         column.width = std::ceil(width + 2 * kCellPadding);
