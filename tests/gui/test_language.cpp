@@ -46,6 +46,26 @@ struct Entry {
     bool unfinished = false;
 };
 
+// The text of the element the reader stands on: Linguist writes a control
+// character as <byte value="xd"/>, and plural forms as <numerusform> children.
+QString elementText(QXmlStreamReader& xml) {
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == u"byte")
+                text += QChar(xml.attributes().value(QStringLiteral("value")).toString().toUShort(nullptr, 16));
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return text;
+}
+
 QList<Entry> entriesOf(const QString& tsFile) {
     QFile file(tsFile);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tsFile.toStdString();
@@ -61,11 +81,10 @@ QList<Entry> entriesOf(const QString& tsFile) {
         } else if (xml.name() == u"message") {
             entries.append({context, {}, {}, false});
         } else if (xml.name() == u"source" && !entries.isEmpty()) {
-            entries.last().source = xml.readElementText();
+            entries.last().source = elementText(xml);
         } else if (xml.name() == u"translation" && !entries.isEmpty()) {
             entries.last().unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
-            // Plural forms come as <numerusform> children.
-            entries.last().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            entries.last().translation = elementText(xml);
         }
     }
     EXPECT_FALSE(xml.hasError()) << tsFile.toStdString() << ": " << xml.errorString().toStdString();
