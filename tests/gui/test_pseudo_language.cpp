@@ -164,8 +164,13 @@ TEST_F(PseudoPrinting, PreviewPrintDialogAndPageSetupShowOnlyTranslatedTextsWith
 TEST(PseudoMessages, EveryKindOfMessageBoxShowsOnlyTranslatedTextsWithRoomEnough) {
     gui::MessageBoxPrompter prompter;
     const QString text = messages::parameterInputError();
+    // One line longer than the title needs, but not so long that the box wraps it.
+    const QString longer = QCoreApplication::translate("velorim::gui::LanguageMenu",
+                                                       "Velorim will speak %1 from its next start.")
+                               .arg(gui::languageName(QStringLiteral("de")));
     const std::function<void()> asks[] = {
         [&] { prompter.message(text); },
+        [&] { prompter.message(longer); },
         [&] { prompter.messageAbout(text, QStringLiteral("/home/builder/irons.cm1")); },
         [&] { prompter.confirm(text); },
         [&] { prompter.askSave(text); },

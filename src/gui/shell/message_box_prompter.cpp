@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace velorim::gui {
 
 QString messageBoxText(const QString& text) {
@@ -22,13 +24,20 @@ QWidget* MessageBoxPrompter::owner() const {
 namespace {
 
 // A short message makes a narrow box, and a window manager then cuts its title
-// ("V... m"): the text is given room for the title and the title bar's buttons.
+// ("V... m"): a text narrower than the title and the title bar's buttons is given
+// that room. A wider text needs none, and must not be held to less than its own
+// width, or it is cut.
 void keepTitleWhole(QMessageBox& box) {
     QFont titleFont = box.font();
     titleFont.setBold(true);
     const int title = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
     constexpr int kTitleBarButtons = 160;
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(title + kTitleBarButtons));
+    int text = 0;
+    for (const QString& line : box.text().split(u'\n'))
+        text = std::max(text, box.fontMetrics().horizontalAdvance(line));
+    if (text < title + kTitleBarButtons)
+        box.setStyleSheet(
+            QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(title + kTitleBarButtons));
 }
 
 } // namespace
