@@ -13,6 +13,7 @@
 #include "gui/shell/message_box_prompter.h"
 #include "support/pseudo_translator.h"
 #include "support/text_fit.h"
+#include "support/when_modal.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,14 +61,6 @@ const TextFitCheck& check() {
 
 std::string lines(const QStringList& problems) {
     return problems.join(u'\n').toStdString();
-}
-
-// Runs `act` on the modal dialog once it is up.
-void whenModalShows(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 3000))
-            act(QApplication::activeModalWidget());
-    });
 }
 
 } // namespace

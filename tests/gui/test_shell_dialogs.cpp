@@ -3,6 +3,7 @@
 #include "gui/shell/qt_file_dialogs.h"
 #include "support/bracket_translator.h"
 #include "support/qt_printers.h"
+#include "support/when_modal.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,16 +19,9 @@
 
 using namespace velorim;
 using namespace velorim::gui;
+using velorim::test::whenModalShows;
 
 namespace {
-
-// Runs `act` on the modal dialog once it is up.
-void whenModalShows(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
-        if (QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 3000))
-            act(QApplication::activeModalWidget());
-    });
-}
 
 } // namespace
 

@@ -9,33 +9,21 @@
 #include "core/model/worksheet.h"
 #include "core/printing/print_header.h"
 #include "render/sheet_print/sheet_print_layout.h"
+#include "support/bracket_translator.h"
 #include "support/fake_prompter.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace velorim;
 
 namespace {
 
-// Rewrites every text it is asked for, so an untranslated one stands out.
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* sourceText, const char*, int) const override {
-        return QStringLiteral("XX") + QString::fromUtf8(sourceText);
-    }
-};
-
+// Every text of the test in brackets, so an untranslated one stands out.
 class TranslatedTexts : public ::testing::Test {
-protected:
-    void SetUp() override { QCoreApplication::installTranslator(&m_translator); }
-    void TearDown() override { QCoreApplication::removeTranslator(&m_translator); }
-
 private:
-    MarkingTranslator m_translator;
+    test::BracketTranslator m_translator;
 };
 
 } // namespace
@@ -49,16 +37,16 @@ TEST_F(TranslatedTexts, KeyTextsAreTranslatedWithTheirValuesFilledIn) {
         QString expected;
     } cases[] = {
         {"calculation message", messages::weightPortIncorrect(3),
-         "XXThe Clubs(3) weight port input is incorrect.\r\n"
-         "It must be equal to '0' and not larger than club length - 5 inches."},
+         "[The Clubs(3) weight port input is incorrect.\r\n"
+         "It must be equal to '0' and not larger than club length - 5 inches.]"},
         {"column caption", columnCaption(columnSpec(component, ComponentCol::BalancePoint)),
-         "XXBalance Point     (inch)"},
+         "[Balance Point     (inch)]"},
         {"refusal naming a column",
          entryRefusal(SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "abc", word),
-         "XX\"abc\" is not a number. XXClub Length (inch) takes a number from 25 to 50, or nothing."},
+         "[\"abc\" is not a number. [Club Length (inch)] takes a number from 25 to 50, or nothing.]"},
         {"print legend", render::staleLegendText(),
-         "XXGrey italic results are out of date: their inputs changed since the last Calculate."},
-        {"tab caption", tabCaption(component), "XXComponent MOI Matching"},
+         "[Grey italic results are out of date: their inputs changed since the last Calculate.]"},
+        {"tab caption", tabCaption(component), "[Component MOI Matching]"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual.toStdString(), c.expected.toStdString()) << c.what;
@@ -69,13 +57,13 @@ TEST_F(TranslatedTexts, CalculationSummaryAndPrintedLabelsAreTranslated) {
     test::FakePrompter prompter;
     const CalcOutcome outcome = runCalculation(sheet, CalcCommand::Calculate, prompter);
     EXPECT_EQ(outcome.summary.toStdString(),
-              "XXNothing calculated: XXThe favorite club MOI must be greater than '0'.");
+              "[Nothing calculated: [The favorite club MOI must be greater than '0'.]]");
 
     QStringList printed;
     for (const HeaderLine& line : parseHeaderPieces(sheetPrintHeaderPieces(sheet, QString(), "Face")))
         printed.append(line.plainText());
     EXPECT_EQ(printed,
-              QStringList({"XXAssembled Club MOI", "XXClub Set: ", "XXDescription: ", "XXFavorite MOI: "}));
+              QStringList({"[Assembled Club MOI]", "[Club Set: ]", "[Description: ]", "[Favorite MOI: ]"}));
 }
 
 TEST_F(TranslatedTexts, NamesOfDataStayEnglish) {
