@@ -35,6 +35,14 @@ QStringList codesOf(const QList<Language>& languages) {
     return codes;
 }
 
+// Back to English: the catalogues a test installed go.
+void removeLanguages() {
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 QString translationsFolder() {
     return QStringLiteral(VELORIM_SOURCE_DIR "/translations");
 }
@@ -143,10 +151,7 @@ TEST(Language, EachCatalogueLoadsAndTranslatesTheMenusAndQtsOwnButtons) {
         EXPECT_FALSE(file.isEmpty()) << code.toStdString();
         // Qt's own catalogue: its standard buttons speak the language too.
         EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << code.toStdString();
-        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        removeLanguages();
     }
     EXPECT_TRUE(installLanguage(*QCoreApplication::instance(), QStringLiteral("en")));
     EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator*>().isEmpty());
@@ -196,6 +201,17 @@ TEST(Language, EveryCatalogueHoldsEveryTextOfTheSources) {
     }
 }
 
+TEST(Language, AStartSpeaksTheLanguageChosenInTheSettings) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const SettingsStore settings(folder.path());
+    storeChosenLanguage(settings, QStringLiteral("ko"));
+    EXPECT_EQ(installChosenLanguage(*QCoreApplication::instance(), settings), "ko");
+    EXPECT_EQ(windowLanguage(), "ko");
+    EXPECT_NE(QCoreApplication::translate("velorim::gui::frmMain", "&File"), "&File");
+    removeLanguages();
+}
+
 TEST(Language, TheHelpWindowSaysItsPagesAreInEnglishInAnyOtherLanguage) {
     {
         HelpViewer help(QUrl(QString::fromLatin1(kHelpHomeUrl)));
@@ -209,10 +225,7 @@ TEST(Language, TheHelpWindowSaysItsPagesAreInEnglishInAnyOtherLanguage) {
         ASSERT_NE(note, nullptr);
         EXPECT_NE(note->text(), "The help pages are in English for now.");
     }
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    removeLanguages();
     EXPECT_EQ(windowLanguage(), "en");
 }
 
