@@ -120,6 +120,13 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     </message>
 </context>
 <context>
+    <name>ComponentMatching</name>
+    <message>
+        <source>Out Of Range</source>
+        <translation>Nicht im Bereich</translation>
+    </message>
+</context>
+<context>
     <name>DocumentController</name>
     <message>
         <source>Mass Adjustment Datas</source>
@@ -1146,10 +1153,6 @@ Jede Arbeitsblattdatei öffnet sich auf dem Reiter ihrer Art:
     <message>
         <source>changed since the last Calculate</source>
         <translation>seit dem letzten Berechnen geändert</translation>
-    </message>
-    <message>
-        <source>Out Of Range</source>
-        <translation>Nicht im Bereich</translation>
     </message>
     <message>
         <source>Row %1, %2</source>

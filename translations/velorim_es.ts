@@ -13,7 +13,7 @@
     <name>CalcMessages</name>
     <message>
         <source>The favorite club MOI must be greater than &apos;0&apos;.</source>
-        <translation>El MOI del palo favorito debe ser mayor que '0'.</translation>
+        <translation>El MOI del palo favorito debe ser mayor que &apos;0&apos;.</translation>
     </message>
     <message>
         <source>Parameter Input Error!</source>
@@ -25,7 +25,7 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <extracomment>%1 is the row number. The line break (<byte value="xd"/>
 ) splits the message into two lines.</extracomment>
         <translation>El puerto de peso del palo (%1) no es correcto.<byte value="xd"/>
-Debe ser igual a '0' y no mayor que la longitud del palo - 5 pulgadas.</translation>
+Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.</translation>
     </message>
 </context>
 <context>
@@ -120,6 +120,13 @@ Debe ser igual a '0' y no mayor que la longitud del palo - 5 pulgadas.</translat
     </message>
 </context>
 <context>
+    <name>ComponentMatching</name>
+    <message>
+        <source>Out Of Range</source>
+        <translation>Fuera de rango</translation>
+    </message>
+</context>
+<context>
     <name>DocumentController</name>
     <message>
         <source>Mass Adjustment Datas</source>
@@ -139,24 +146,24 @@ Debe ser igual a '0' y no mayor que la longitud del palo - 5 pulgadas.</translat
     </message>
     <message>
         <source>This will erase all the datas for the &apos;MOI Matching by Weight&apos;, continue?</source>
-        <translation>Se borrarán todos los datos de 'Igualación de MOI por peso'. ¿Continuar?</translation>
+        <translation>Se borrarán todos los datos de &apos;Igualación de MOI por peso&apos;. ¿Continuar?</translation>
     </message>
     <message>
         <source>This will erase all the datas for the &apos;MOI Matching by Length&apos;, continue?</source>
-        <translation>Se borrarán todos los datos de 'Igualación de MOI por longitud'. ¿Continuar?</translation>
+        <translation>Se borrarán todos los datos de &apos;Igualación de MOI por longitud&apos;. ¿Continuar?</translation>
     </message>
     <message>
         <source>This will erase all the datas for the &apos;Swing Weight Calculation&apos;, continue?</source>
-        <translation>Se borrarán todos los datos de 'Cálculo de swing weight'. ¿Continuar?</translation>
+        <translation>Se borrarán todos los datos de &apos;Cálculo de swing weight&apos;. ¿Continuar?</translation>
     </message>
     <message>
         <source>The sheet &apos;%1&apos; has changes that are not saved. Save them?</source>
         <extracomment>%1 is the sheet&apos;s tab caption, %2 its file name.</extracomment>
-        <translation>La hoja '%1' tiene cambios sin guardar. ¿Guardarlos?</translation>
+        <translation>La hoja &apos;%1&apos; tiene cambios sin guardar. ¿Guardarlos?</translation>
     </message>
     <message>
         <source>The sheet &apos;%1&apos; (%2) has changes that are not saved. Save them?</source>
-        <translation>La hoja '%1' (%2) tiene cambios sin guardar. ¿Guardarlos?</translation>
+        <translation>La hoja &apos;%1&apos; (%2) tiene cambios sin guardar. ¿Guardarlos?</translation>
     </message>
     <message>
         <source>The file type is not correct!</source>
@@ -301,7 +308,7 @@ Debe ser igual a '0' y no mayor que la longitud del palo - 5 pulgadas.</translat
     </message>
     <message>
         <source>The Headless MOI must be greater than &apos;0&apos;.</source>
-        <translation>El MOI sin cabeza debe ser mayor que '0'.</translation>
+        <translation>El MOI sin cabeza debe ser mayor que &apos;0&apos;.</translation>
     </message>
     <message>
         <source>&gt;  0</source>
@@ -390,15 +397,15 @@ Debe ser igual a '0' y no mayor que la longitud del palo - 5 pulgadas.</translat
     </message>
     <message>
         <source>&quot;%1&quot; is not a number. %2 takes a number from %3 to %4, or nothing; write decimals with a point (0.5).</source>
-        <translation>"%1" no es un número. %2 admite un número de %3 a %4, o puede quedar vacío; escriba los decimales con punto (0.5).</translation>
+        <translation>&quot;%1&quot; no es un número. %2 admite un número de %3 a %4, o puede quedar vacío; escriba los decimales con punto (0.5).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number. %2 takes a number from %3 to %4, or nothing.</source>
-        <translation>"%1" no es un número. %2 admite un número de %3 a %4, o puede quedar vacío.</translation>
+        <translation>&quot;%1&quot; no es un número. %2 admite un número de %3 a %4, o puede quedar vacío.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number. Favorite Club MOI takes the favourite club&apos;s MOI as one number, for example 2750 or 0.2065, with a point for decimals.</source>
-        <translation>"%1" no es un número. MOI del palo favorito admite el MOI del palo favorito como un solo número, por ejemplo 2750 o 0.2065, con punto para los decimales.</translation>
+        <translation>&quot;%1&quot; no es un número. MOI del palo favorito admite el MOI del palo favorito como un solo número, por ejemplo 2750 o 0.2065, con punto para los decimales.</translation>
     </message>
 </context>
 <context>
@@ -664,7 +671,7 @@ Debe ser igual a '0' y no mayor que la longitud del palo - 5 pulgadas.</translat
     <message>
         <source>The cell &quot;%1&quot; of row %2 holds more text than the file can keep (%3 bytes), so the sheet was not saved.</source>
         <extracomment>%1 is the column&apos;s caption, %2 the row number, %3 the most bytes a text may take.</extracomment>
-        <translation>La celda "%1" de la fila %2 tiene más texto del que admite el archivo (%3 bytes), así que la hoja no se guardó.</translation>
+        <translation>La celda &quot;%1&quot; de la fila %2 tiene más texto del que admite el archivo (%3 bytes), así que la hoja no se guardó.</translation>
     </message>
     <message>
         <source>The %1 box holds more text than the file can keep (%2 bytes), so the sheet was not saved.</source>
@@ -673,11 +680,11 @@ Debe ser igual a '0' y no mayor que la longitud del palo - 5 pulgadas.</translat
     </message>
     <message>
         <source>The cell &quot;%1&quot; of row %2 is not a number, so the sheet was not saved.</source>
-        <translation>La celda "%1" de la fila %2 no es un número, así que la hoja no se guardó.</translation>
+        <translation>La celda &quot;%1&quot; de la fila %2 no es un número, así que la hoja no se guardó.</translation>
     </message>
     <message>
         <source>The cell &quot;%1&quot; of row %2 holds a number too large for the file, so the sheet was not saved.</source>
-        <translation>La celda "%1" de la fila %2 tiene un número demasiado grande para el archivo, así que la hoja no se guardó.</translation>
+        <translation>La celda &quot;%1&quot; de la fila %2 tiene un número demasiado grande para el archivo, así que la hoja no se guardó.</translation>
     </message>
     <message>
         <source>The %1 box holds a number too large for the file, so the sheet was not saved.</source>
@@ -1148,10 +1155,6 @@ Cada archivo de hoja se abre en la pestaña de su tipo:
         <translation>cambió desde el último cálculo</translation>
     </message>
     <message>
-        <source>Out Of Range</source>
-        <translation>Fuera de rango</translation>
-    </message>
-    <message>
         <source>Row %1, %2</source>
         <translation>Fila %1, %2</translation>
     </message>
@@ -1246,7 +1249,7 @@ Cada archivo de hoja se abre en la pestaña de su tipo:
     </message>
     <message>
         <source>Some results on the sheet &apos;%1&apos; are out of date: their inputs changed since the last Calculate. They print in grey italics. Calculate first?</source>
-        <translation>Algunos resultados de la hoja '%1' están desactualizados: sus datos cambiaron desde el último cálculo. Se imprimen en cursiva gris. ¿Calcular primero?</translation>
+        <translation>Algunos resultados de la hoja &apos;%1&apos; están desactualizados: sus datos cambiaron desde el último cálculo. Se imprimen en cursiva gris. ¿Calcular primero?</translation>
     </message>
     <message>
         <source>Worksheets</source>
@@ -1476,7 +1479,7 @@ La configuración de página no se cambió.</translation>
     </message>
     <message>
         <source>The page could not be printed: the printer &quot;%1&quot; did not accept it.</source>
-        <translation>No se pudo imprimir la página: la impresora "%1" no la aceptó.</translation>
+        <translation>No se pudo imprimir la página: la impresora &quot;%1&quot; no la aceptó.</translation>
     </message>
     <message>
         <source>The page could not be printed: the printer did not finish it.</source>

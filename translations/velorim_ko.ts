@@ -120,6 +120,13 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     </message>
 </context>
 <context>
+    <name>ComponentMatching</name>
+    <message>
+        <source>Out Of Range</source>
+        <translation>범위 초과</translation>
+    </message>
+</context>
+<context>
     <name>DocumentController</name>
     <message>
         <source>Mass Adjustment Datas</source>
@@ -1146,10 +1153,6 @@ Each worksheet file opens on the tab of its kind:
     <message>
         <source>changed since the last Calculate</source>
         <translation>마지막 계산 이후 변경됨</translation>
-    </message>
-    <message>
-        <source>Out Of Range</source>
-        <translation>범위 초과</translation>
     </message>
     <message>
         <source>Row %1, %2</source>

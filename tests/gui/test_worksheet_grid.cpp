@@ -250,7 +250,7 @@ TEST_F(WorksheetGridTest, CopyAndPasteBlocksAsTabSeparatedText) {
 }
 
 TEST_F(WorksheetGridTest, OutOfRangeShowsInTheUsersLanguageAndCopiesAsTheSheetHoldsIt) {
-    const test::BracketTranslator translator("velorim::gui::WorksheetTableModel");
+    const test::BracketTranslator translator("ComponentMatching");
     const SheetKind kind = SheetKind::ComponentMoiMatching;
     setRows(kind, 2);
     Worksheet& sheet = window->sheet(kind);

@@ -1,5 +1,6 @@
 // The program's own words go through the installed translator, with their values
 // still filled in; what names data in files stays English.
+#include "core/calc/component_matching.h"
 #include "core/calc/input_rules.h"
 #include "core/calc/messages.h"
 #include "core/calc/sheet_calculation.h"
@@ -47,6 +48,9 @@ TEST_F(TranslatedTexts, KeyTextsAreTranslatedWithTheirValuesFilledIn) {
         {"print legend", render::staleLegendText(),
          "[Grey italic results are out of date: their inputs changed since the last Calculate.]"},
         {"tab caption", tabCaption(component), "[Component MOI Matching]"},
+        {"swing weight past the scale, on screen and paper", shownSwingWeightText(swingWeightText(1000.0f)),
+         "[Out Of Range]"},
+        {"swing weight in its scale", shownSwingWeightText(QStringLiteral("C:4.00")), "C:4.00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual.toStdString(), c.expected.toStdString()) << c.what;

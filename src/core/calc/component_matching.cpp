@@ -8,6 +8,8 @@
 #include "core/model/worksheet.h"
 #include "core/ui/prompter.h"
 
+#include <QCoreApplication>
+
 namespace velorim {
 
 using detail::divide;
@@ -28,6 +30,9 @@ float readSingle(const Worksheet& sheet, int col, int row) {
     return single(readNumber(sheet.cellText(col, row)));
 }
 
+// What a swing weight past the scale reads.
+const char* const kOutOfRange = QT_TRANSLATE_NOOP("ComponentMatching", "Out Of Range");
+
 } // namespace
 
 QString swingWeightText(float points) {
@@ -37,7 +42,12 @@ QString swingWeightText(float points) {
         if (points >= low && points < low + 10.0f)
             return QString::fromLatin1(kLetters[band]) + fixedTextHalfAwayFromZero(points - low, 2);
     }
-    return QStringLiteral("Out Of Range");
+    return QString::fromLatin1(kOutOfRange);
+}
+
+QString shownSwingWeightText(const QString& cellText) {
+    return cellText == QLatin1StringView(kOutOfRange) ? QCoreApplication::translate("ComponentMatching", kOutOfRange)
+                                                      : cellText;
 }
 
 CalcRun CalculateBPM(Worksheet& sheet, Prompter& prompter) {

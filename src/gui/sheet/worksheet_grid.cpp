@@ -1,5 +1,6 @@
 #include "gui/sheet/worksheet_grid.h"
 
+#include "core/calc/component_matching.h"
 #include "core/calc/input_rules.h"
 #include "core/model/number_text.h"
 #include "core/ui/prompter.h"
@@ -154,7 +155,7 @@ void WorksheetGrid::setUpColumns() {
 QString longestCellText(SheetKind kind, int col) {
     const ColumnSpec& spec = columnSpec(kind, col);
     if (QLatin1StringView(spec.unit) == QLatin1StringView("text"))
-        return spec.role == ColumnRole::Result ? WorksheetTableModel::tr("Out Of Range") : QString();
+        return spec.role == ColumnRole::Result ? shownSwingWeightText(swingWeightText(1000.0f)) : QString();
     // A range rule keeps the cell between its bounds; MOIs and other unruled entries
     // take eight digits; results of lengths, grams and percentages stay within four.
     if (const std::optional<CellRule> rule = cellRuleFor(kind, col))

@@ -1,5 +1,6 @@
 #include "gui/sheet/worksheet_table_model.h"
 
+#include "core/calc/component_matching.h"
 #include "core/calc/input_rules.h"
 #include "core/model/number_text.h"
 #include "core/ui/prompter.h"
@@ -20,9 +21,6 @@ namespace {
 bool isTextColumn(const ColumnSpec& spec) {
     return QLatin1StringView(spec.unit) == QLatin1StringView("text");
 }
-
-// What a component result says when its value is past the scale.
-const char* const kOutOfRange = QT_TRANSLATE_NOOP("velorim::gui::WorksheetTableModel", "Out Of Range");
 
 QString cellName(const ColumnSpec& spec, int row) {
     return WorksheetTableModel::tr("Row %1, %2").arg(row).arg(columnCaption(spec).simplified());
@@ -70,9 +68,7 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
         // The words a result may stand in for a number with are shown in the
         // user's language; the cell, its copy and its file keep them as they are.
         const QString text = m_sheet.cellText(col, row);
-        if (text == QLatin1StringView(kOutOfRange))
-            return tr(kOutOfRange);
-        return text;
+        return spec.role == ColumnRole::Result ? shownSwingWeightText(text) : text;
     }
     case Qt::EditRole:
         return m_sheet.cellText(col, row);

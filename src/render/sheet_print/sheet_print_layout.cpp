@@ -2,6 +2,7 @@
 #include "render/sheet_print/grid_look.h"
 #include "render/text_breaks.h"
 
+#include "core/calc/component_matching.h"
 #include "core/io/file_io.h"
 #include "core/model/twips.h"
 
@@ -172,7 +173,9 @@ SheetPrintLayout::SheetPrintLayout(const Worksheet& sheet, const SheetPrintSetti
         QStringList line;
         QList<bool> staleLine;
         for (int col = firstCol; col <= lastCol; ++col) {
-            line.append(sheet.cellText(col, row));
+            // A result's words print in the user's language, as the grid shows them.
+            const QString text = sheet.cellText(col, row);
+            line.append(sheet.column(col).role == ColumnRole::Result ? shownSwingWeightText(text) : text);
             staleLine.append(sheet.isStale(col, row));
         }
         cells.append(line);
