@@ -130,6 +130,8 @@ private:
     void overlaps(const QWidget* w) {
         if (!m_check.clipping || !holdsText(w) || !w->parentWidget())
             return;
+        if (!w->parentWidget()->rect().contains(w->geometry()))
+            m_problems.append(describe(w, QStringLiteral("leaves its frame"), w->property("text").toString()));
         const QList<QWidget*> siblings = w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
             const QWidget* other = siblings[i];

@@ -17,6 +17,9 @@
 #include <QUrl>
 #include <QVersionNumber>
 
+#include <algorithm>
+#include <iterator>
+
 namespace velorim::gui {
 
 namespace {
@@ -91,6 +94,20 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     lblLicense = addLabel(Frame1, "lblLicense", tr("Free software under the MIT License."),
                           splashFont(8.25, false), 2100, 3360);
     lblLicense->move(lblWarning->x(), lblWarning->y() + lblWarning->height() + 2);
+
+    // A language whose letters stand taller (Japanese, Korean) or whose words run
+    // longer moves each part down below the one above it, and the window grows to
+    // hold them, rather than one running into the next.
+    QWidget* const topToBottom[] = {lblProductName, Label2, Label3, Picture1, Label1, lblWarning, lblLicense};
+    for (std::size_t i = 1; i < std::size(topToBottom); ++i) {
+        QWidget* below = topToBottom[i];
+        const int clear = topToBottom[i - 1]->geometry().bottom() + 1;
+        if (below->y() < clear)
+            below->move(below->x(), clear);
+    }
+    const int frameHeight = std::max(Frame1->height(), lblLicense->geometry().bottom() + 1 + 2);
+    Frame1->resize(Frame1->width(), frameHeight);
+    setFixedSize(width(), std::max(height(), Frame1->geometry().bottom() + 1 + px(75)));
 
     const QPixmap pointer(QString::fromLatin1(kPointerPicture));
     const QCursor cursor = pointer.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(pointer, 0, 0);
