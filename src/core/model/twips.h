@@ -16,6 +16,12 @@ inline int twipsToPixels(double twips, double dpi = 96.0) {
     return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
 }
 
+// Twips of a window's layout as pixels of the 96-dpi screen it is drawn for: the
+// short form the windows use.
+inline int px(int twips) {
+    return twipsToPixels(twips);
+}
+
 // A rectangle given in twips, in pixels at 96 dpi.
 inline QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));

@@ -27,10 +27,6 @@ constexpr int kWindowHeight = 7365;
 constexpr int kChartWidth = 10000;
 constexpr int kChartHeight = 6000;
 
-int px(int twips) {
-    return twipsToPixels(twips);
-}
-
 // A command button at least as large as the outline draws it; wider where its
 // caption needs more room.
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int widthTwips) {

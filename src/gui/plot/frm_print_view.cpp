@@ -35,10 +35,6 @@ constexpr int kMargin = 120;
 constexpr int kPreviewTop = 840;
 constexpr int kTitleWidth = 4695;
 
-int px(int twips) {
-    return twipsToPixels(twips);
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));

@@ -26,10 +26,6 @@ namespace velorim::gui {
 
 namespace {
 
-int px(int twips) {
-    return twipsToPixels(twips);
-}
-
 // The margins' sides as the message about a wrong margin names them.
 const char* const kMarginNames[] = {
     //: A page margin's side, named in "The %1 margin must be a number of inches such as 0.50."

@@ -31,10 +31,6 @@ namespace velorim::gui {
 
 namespace {
 
-int px(int twips) {
-    return twipsToPixels(twips);
-}
-
 // A page box's number as a 16-bit page number: rounded half to even, held to the range.
 bool pageNumber(const QString& text, std::int16_t* page) {
     double value = 0;

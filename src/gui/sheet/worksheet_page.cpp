@@ -58,10 +58,6 @@ constexpr int kFrameTop = 540;
 constexpr int kFrameWidth = 3435;
 constexpr int kFrameHeight = 1545;
 
-int px(int twips) {
-    return twipsToPixels(twips);
-}
-
 const char* const kClubSetNames[] = {"tab0ClubSet", "tab1ClubSet", "tab2ClubSet"};
 const char* const kDescriptionNames[] = {"tab0Description", "tab1Description", "tab2Description"};
 const char* const kClubsNames[] = {"tab0Clubs", "tab1Clubs", "tab2Clubs"};

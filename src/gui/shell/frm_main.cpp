@@ -43,10 +43,6 @@ namespace velorim::gui {
 
 namespace {
 
-int px(int twips) {
-    return twipsToPixels(twips);
-}
-
 std::size_t at(SheetKind kind) {
     return static_cast<std::size_t>(kind);
 }

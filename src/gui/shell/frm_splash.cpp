@@ -27,10 +27,6 @@ namespace {
 constexpr int kTickMs = 100;
 constexpr int kLastTick = 50;
 
-int px(int twips) {
-    return twipsToPixels(twips);
-}
-
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, int leftTwips,
                  int topTwips) {
     auto* label = new QLabel(text, parent);
