@@ -260,6 +260,7 @@ TEST_F(WorksheetGridTest, OutOfRangeShowsInTheUsersLanguageAndCopiesAsTheSheetHo
     const QModelIndex points = model(kind)->index(1, ComponentCol::SwingWeight - 1);
     EXPECT_EQ(out.data(Qt::DisplayRole).toString(), "[Out Of Range]");
     EXPECT_EQ(out.data(Qt::EditRole).toString(), "Out Of Range");
+    EXPECT_EQ(out.data(Qt::AccessibleTextRole).toString(), "[Out Of Range]"); // a screen reader says it so too
     EXPECT_EQ(points.data(Qt::DisplayRole).toString(), "C:4.00");
     // The column is wide enough for the words as they are shown.
     EXPECT_EQ(gui::longestCellText(kind, ComponentCol::SwingWeight), "[Out Of Range]");

@@ -64,12 +64,8 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
     const int row = index.row() + 1;
     const ColumnSpec& spec = m_sheet.column(col);
     switch (role) {
-    case Qt::DisplayRole: {
-        // The words a result may stand in for a number with are shown in the
-        // user's language; the cell, its copy and its file keep them as they are.
-        const QString text = m_sheet.cellText(col, row);
-        return spec.role == ColumnRole::Result ? shownSwingWeightText(text) : text;
-    }
+    case Qt::DisplayRole:
+        return shownText(col, row);
     case Qt::EditRole:
         return m_sheet.cellText(col, row);
     case Qt::ToolTipRole: {
@@ -114,8 +110,15 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QString WorksheetTableModel::accessibleText(int col, int row) const {
+QString WorksheetTableModel::shownText(int col, int row) const {
+    // The words a result may stand in for a number with are shown in the user's
+    // language; the cell, its copy and its file keep them as they are.
     const QString text = m_sheet.cellText(col, row);
+    return m_sheet.column(col).role == ColumnRole::Result ? shownSwingWeightText(text) : text;
+}
+
+QString WorksheetTableModel::accessibleText(int col, int row) const {
+    const QString text = shownText(col, row);
     //: What a screen reader says for a grid cell that holds nothing
     return text.isEmpty() ? tr("empty") : text;
 }

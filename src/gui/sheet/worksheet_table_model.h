@@ -59,6 +59,8 @@ private:
         int row;
         QString refusal; // empty: a change to range-check
     };
+    // The cell as the grid shows it.
+    QString shownText(int col, int row) const;
     // What assistive tools read for a cell: its text ("empty" for none), and what
     // kind of cell it is (an entry, a result, a result out of date) with its range.
     QString accessibleText(int col, int row) const;
