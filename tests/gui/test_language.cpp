@@ -7,6 +7,7 @@
 #include "gui/shell/language.h"
 #include "gui/shell/language_menu.h"
 #include "support/fake_prompter.h"
+#include "support/installed_languages.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 
 using namespace velorim;
 using namespace velorim::gui;
+using velorim::test::removeLanguages;
 
 namespace {
 
@@ -33,14 +35,6 @@ QStringList codesOf(const QList<Language>& languages) {
     for (const Language& language : languages)
         codes.append(language.code);
     return codes;
-}
-
-// Back to English: the catalogues a test installed go.
-void removeLanguages() {
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
 }
 
 QString translationsFolder() {

@@ -10,10 +10,10 @@
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/language.h"
+#include "support/installed_languages.h"
 #include "support/text_fit.h"
 
 #include <QTabWidget>
-#include <QTranslator>
 
 using namespace velorim;
 using namespace velorim::test;
@@ -22,13 +22,6 @@ namespace {
 
 std::string lines(const QStringList& problems) {
     return problems.join(u'\n').toStdString();
-}
-
-void removeLanguages() {
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
 }
 
 class RealLanguages : public PrintJobTest {};
