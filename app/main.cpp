@@ -6,9 +6,10 @@
 #include "core/ui/prompter.h"
 #include "gui/shell/application_identity.h"
 #include "gui/shell/frm_main.h"
-#include "gui/shell/message_box_prompter.h"
 #include "gui/shell/frm_splash.h"
+#include "gui/shell/handed_files.h"
 #include "gui/shell/language.h"
+#include "gui/shell/message_box_prompter.h"
 #include "gui/shell/qt_file_dialogs.h"
 #include "gui/shell/single_instance.h"
 #include "gui/shell/start_up.h"
@@ -35,11 +36,11 @@ int main(int argc, char** argv) {
     // application has taken its own options (-platform, ...) out of argv.
     parser.process(velorim::gui::commandLineArguments(argc, argv));
 
-    // A window already running takes the files and comes to the front.
+    // A window of this user's already running takes the files and comes to the front.
     const QStringList files = parser.positionalArguments();
     const bool ownWindow = parser.isSet(QString::fromLatin1(velorim::gui::kNewWindowOption));
-    const QString serverName = velorim::gui::instanceServerName();
-    if (!ownWindow && velorim::gui::handFilesToRunningWindow(files, serverName))
+    const velorim::gui::InstanceAddress address = velorim::gui::instanceAddress();
+    if (!ownWindow && velorim::gui::handFilesToRunningWindow(files, address.socketPath))
         return 0;
 
     velorim::gui::applyApplicationIdentity();
@@ -52,13 +53,17 @@ int main(int argc, char** argv) {
     QPointer<velorim::gui::frmSplash> splash = velorim::gui::showSplash();
     velorim::gui::QtFileDialogs dialogs;
     velorim::gui::frmMain mainWindow(prompter, dialogs, settings, velorim::userDocumentsFolder());
-    velorim::gui::InstanceServer server(serverName);
+    velorim::gui::HandedFileQueue handed(mainWindow, prompter);
+    velorim::gui::InstanceServer server(address.socketPath);
     if (!ownWindow) {
-        QObject::connect(&server, &velorim::gui::InstanceServer::filesReceived, &mainWindow,
-                         [&mainWindow](const QStringList& handed) {
-                             velorim::gui::openHandedFiles(mainWindow, handed);
-                         });
-        server.listen();
+        QObject::connect(&server, &velorim::gui::InstanceServer::filesReceived, &handed,
+                         &velorim::gui::HandedFileQueue::add);
+        // The window works all the same; later starts then open windows of their own.
+        QString problem = address.problem;
+        if (problem.isEmpty() && server.listen() == velorim::gui::InstanceServer::Listen::Unusable)
+            problem = server.problem();
+        if (!problem.isEmpty())
+            mainWindow.showStatusNote(problem);
     }
     velorim::gui::showMainWindowAfter(splash, mainWindow, files);
     return app->exec();

@@ -1,5 +1,7 @@
 #include "core/io/file_io.h"
 
+#include "core/platform/paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -483,6 +485,16 @@ QByteArray nativePath(const QString& path) {
         }
     }
     return bytes;
+}
+
+QString absoluteFilePath(const QString& path) {
+    if (!usableName(path))
+        return path;
+    return pathFromNative(platform::absolutePath(nativePath(path).toStdString()));
+}
+
+bool pathExists(const QString& path) {
+    return usableName(path) && platform::pathExists(nativePath(path).toStdString());
 }
 
 FileReadResult readRegularFile(const QString& path, qint64 maxBytes) {

@@ -74,4 +74,11 @@ void ignoreFileSizeSignal();
 QString pathFromNative(QByteArrayView bytes);
 QByteArray nativePath(const QString& path);
 
+// path made absolute against the working folder, joined as bytes, so a relative
+// name that is not UTF-8 still names its file.
+QString absoluteFilePath(const QString& path);
+
+// True when something has the name path (links followed), looked up by its bytes.
+bool pathExists(const QString& path);
+
 } // namespace velorim

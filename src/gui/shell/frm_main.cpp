@@ -432,6 +432,10 @@ void frmMain::openPath(SheetKind kind, const QString& path) {
     runDocumentStep(tr("Open"), [this, &path](SheetKind shown) { return m_commands.OpenPath(shown, path); });
 }
 
+void frmMain::showStatusNote(const QString& text) {
+    m_calculationSummary->setText(text);
+}
+
 void frmMain::saveClicked() {
     if (!commitPendingEdits())
         return;

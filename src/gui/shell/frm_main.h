@@ -60,6 +60,10 @@ public:
     // and shows that tab (File > Open Recent, files named on the command line).
     void openPath(SheetKind kind, const QString& path);
 
+    // Says something about the window itself in the status bar, where it stays
+    // until the next calculation or tab says what they did.
+    void showStatusNote(const QString& text);
+
     // Each sheet's print settings, kept for the run; the printer the prints go to.
     SheetPrintSettings& printSettings(SheetKind kind);
     QPrinter& printer() { return *m_printer; }

@@ -8,7 +8,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cstring>
@@ -55,7 +54,7 @@ void describeCommandLine(QCommandLineParser& parser) {
 
 void openFiles(frmMain& window, const QStringList& files) {
     for (const QString& file : files) {
-        const QString path = QFileInfo(file).absoluteFilePath();
+        const QString path = absoluteFilePath(file);
         SheetKind kind{};
         if (!sheetKindOfFile(path, &kind))
             kind = window.currentKind(); // refused there with Open's own message
@@ -92,19 +91,6 @@ frmSplash* showSplashThenMainWindow(frmMain& window, const QStringList& files) {
     frmSplash* splash = showSplash();
     showMainWindowAfter(splash, window, files);
     return splash;
-}
-
-void openHandedFiles(frmMain& window, const QStringList& files) {
-    if (!window.isVisible()) {
-        // Still behind the splash: once the window is shown.
-        QTimer::singleShot(200, &window, [&window, files] { openHandedFiles(window, files); });
-        return;
-    }
-    if (window.isMinimized())
-        window.showNormal();
-    window.raise();
-    window.activateWindow();
-    openFiles(window, files);
 }
 
 } // namespace velorim::gui

@@ -27,7 +27,7 @@ void describeCommandLine(QCommandLineParser& parser);
 // Opens each file on the tab its type names (the last opened shows), as Open does
 // once a file is chosen: a second file of one kind replaces the first. A name of
 // no worksheet type is refused as Open refuses it. Relative names are taken from
-// the working folder.
+// the working folder, byte for byte.
 void openFiles(frmMain& window, const QStringList& files);
 
 // Shows the splash and lets it reach the screen before anything else is built.
@@ -40,10 +40,6 @@ void showMainWindowAfter(frmSplash* splash, frmMain& window, const QStringList& 
 
 // Both: the splash without waiting, then the window that already exists.
 frmSplash* showSplashThenMainWindow(frmMain& window, const QStringList& files);
-
-// Files a later start handed over: the window comes to the front and opens them
-// once it is shown.
-void openHandedFiles(frmMain& window, const QStringList& files);
 
 // --new-window: a window of its own, beside one already running.
 inline constexpr const char* kNewWindowOption = "new-window";
