@@ -1,6 +1,7 @@
 #include "core/io/file_io.h"
 
 #include "support/file_size_limit.h"
+#include "support/other_user.h"
 #include "support/test_files.h"
 #include "support/watchdog.h"
 
@@ -16,6 +17,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <optional>
+#include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -23,9 +27,11 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace velorim;
 using velorim::test::FileSizeLimit;
+using velorim::test::OtherUser;
 using velorim::test::readBytes;
 using velorim::test::Watchdog;
 using velorim::test::writeBytes;
@@ -53,6 +59,89 @@ int entriesIn(const QByteArray& folder) {
     return count;
 }
 
+// What a folder holds, name by name: each entry's type, owner and content (a
+// link's text), links not followed.
+std::map<std::string, std::string> folderState(const QByteArray& folder) {
+    std::map<std::string, std::string> state;
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return state;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const QByteArray where = folder + '/' + entry->d_name;
+        struct stat st {};
+        if (::lstat(where.constData(), &st) != 0)
+            continue;
+        std::string what = " of " + std::to_string(st.st_uid);
+        if (S_ISREG(st.st_mode)) {
+            what = "file" + what + ": " + readBytes(QFile::decodeName(where)).toStdString();
+        } else if (S_ISLNK(st.st_mode)) {
+            char text[256] = {};
+            const ssize_t length = ::readlink(where.constData(), text, sizeof text - 1);
+            what = "link" + what + " to " +
+                   std::string(text, static_cast<std::size_t>(qMax<ssize_t>(length, 0)));
+        } else {
+            what = (S_ISDIR(st.st_mode) ? "folder" : S_ISFIFO(st.st_mode) ? "pipe" : "other") + what;
+        }
+        state[entry->d_name] = what;
+    }
+    ::closedir(listing);
+    return state;
+}
+
+// The name a save of the same file took before its names had a random part.
+QString predictablePendingName(const QString& pendingName) {
+    return pendingName.left(pendingName.lastIndexOf(u'-')) + QStringLiteral(".tmp");
+}
+
+// Runs the shell script with arguments ($1, $2, ...), as user when one is
+// given; its exit code, or -1 when it did not end normally.
+int runShell(const QString& script, const QStringList& arguments, const OtherUser* user) {
+    QProcess shell;
+    if (user)
+        velorim::test::runAsOtherUser(shell, *user);
+    shell.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), script, QStringLiteral("sh")} + arguments);
+    if (!shell.waitForFinished(60000) || shell.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return shell.exitCode();
+}
+
+// Saves text to target as user (the one running the tests when none), the
+// save's pending names taking the random parts given first. Empty when the save
+// went through; else what went wrong.
+QString saveAs(const OtherUser* user, const QString& target, const QByteArray& text,
+               const std::vector<quint64>& randoms) {
+    if (!user) {
+        setPendingNameRandomsForTests(randoms);
+        const FileWriteResult written = writeWholeFile(target, text);
+        setPendingNameRandomsForTests({});
+        return written.ok ? QString() : written.error;
+    }
+    QStringList parts;
+    for (const quint64 random : randoms)
+        parts << QString::number(random, 16);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELORIM_SAVE_TARGET"), target);
+    environment.insert(QStringLiteral("VELORIM_SAVE_TEXT"), QString::fromUtf8(text));
+    environment.insert(QStringLiteral("VELORIM_SAVE_RANDOMS"), parts.join(u','));
+    child.setProcessEnvironment(environment);
+    velorim::test::runAsOtherUser(child, *user);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=FileIoChild.DISABLED_SavesOnce")});
+    if (!child.waitForFinished(60000))
+        return QStringLiteral("the save as %1 did not end: %2").arg(user->name, child.errorString());
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        return QString();
+    return QStringLiteral("the save as %1 ended with exit code %2:\n%3")
+        .arg(user->name)
+        .arg(child.exitCode())
+        .arg(QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError()));
+}
+
 class FileIoTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -73,6 +162,7 @@ protected:
     void TearDown() override {
         if (m_socket >= 0)
             ::close(m_socket);
+        setPendingNameRandomsForTests({});
     }
 
     QTemporaryDir dir;
@@ -299,18 +389,176 @@ TEST_F(FileIoTest, ALeftoverOfAKilledSaveIsClearedButARunningSavesFileIsNot) {
     EXPECT_EQ(readBytes(target), QByteArray("new"));
     EXPECT_FALSE(QFileInfo::exists(pending));
 
-    // A save still running holds its file locked: it is left alone, and this
-    // save is refused instead of mixing the two.
-    ASSERT_TRUE(writeBytes(pending, "another save's sheet"));
-    const int holder = ::open(QFile::encodeName(pending).constData(), O_RDONLY | O_CLOEXEC);
+    // A save still running holds its file locked: it is left alone. This save
+    // takes a name of its own, so the two never mix and it need not wait.
+    const QString running = pendingFilePath(target);
+    ASSERT_TRUE(writeBytes(running, "another save's sheet"));
+    const int holder = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    const FileWriteResult written = writeWholeFile(target, "refused");
+    const FileWriteResult written = writeWholeFile(target, "newer");
     ::close(holder);
-    EXPECT_FALSE(written.ok);
-    EXPECT_EQ(written.reason, QStringLiteral("another save of the same file is under way"));
-    EXPECT_EQ(readBytes(target), QByteArray("new"));
-    EXPECT_EQ(readBytes(pending), QByteArray("another save's sheet"));
+    EXPECT_TRUE(written.ok) << written.error.toStdString();
+    EXPECT_EQ(readBytes(target), QByteArray("newer"));
+    EXPECT_EQ(readBytes(running), QByteArray("another save's sheet"));
+}
+
+TEST_F(FileIoTest, OnlyTheUsersOwnLeftoversOfTheSameFileAreCleared) {
+    const QString target = path(QStringLiteral("sheet.cm1"));
+    ASSERT_TRUE(writeBytes(target, "old"));
+    ASSERT_TRUE(writeBytes(path(QStringLiteral("decoy")), "decoy"));
+    const auto pendingName = [&] { return QFileInfo(pendingFilePath(target)).fileName(); };
+    const QString oldForm = predictablePendingName(pendingName());
+    const QString leftover = pendingName();
+    const QString linkName = pendingName();
+    const QString folderName = pendingName();
+    const QString secondName = pendingName(); // of a file that has a name already
+    const QString otherFiles = QFileInfo(pendingFilePath(path(QStringLiteral("other.cm1")))).fileName();
+    const QString notOurForm =
+        predictablePendingName(pendingName()).replace(QStringLiteral(".tmp"), QStringLiteral("-notes.tmp"));
+    EXPECT_TRUE(isPendingFileName(oldForm, target));
+    EXPECT_FALSE(isPendingFileName(otherFiles, target));
+    EXPECT_FALSE(isPendingFileName(notOurForm, target));
+
+    // What earlier saves left under the form without a random part is cleared too.
+    ASSERT_TRUE(writeBytes(path(oldForm), "half a sheet"));
+    ASSERT_TRUE(writeBytes(path(leftover), "half a sheet"));
+    // No save leaves a link, a folder, a file with a second name, or a file of
+    // another file's saves.
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("decoy")), path(linkName)));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(folderName));
+    ASSERT_EQ(::link(native(QStringLiteral("decoy")).constData(), native(secondName).constData()), 0);
+    ASSERT_TRUE(writeBytes(path(otherFiles), "the other file's save"));
+    ASSERT_TRUE(writeBytes(path(notOurForm), "notes"));
+    std::map<std::string, std::string> expected = folderState(QFile::encodeName(dir.path()));
+
+    ASSERT_TRUE(writeWholeFile(target, "new").ok);
+    expected.erase(oldForm.toStdString());
+    expected.erase(leftover.toStdString());
+    expected["sheet.cm1"] = "file of " + std::to_string(::geteuid()) + ": new";
+    EXPECT_EQ(folderState(QFile::encodeName(dir.path())), expected);
+}
+
+TEST_F(FileIoTest, PendingNamesAreRandomAndATakenOneIsSkipped) {
+    const QString target = path(QStringLiteral("sheet.cm1"));
+    const QString first = pendingFilePath(target);
+    const QString second = pendingFilePath(target);
+    EXPECT_NE(first, second);
+    for (const QString& pending : {first, second}) {
+        EXPECT_EQ(QFileInfo(pending).absolutePath(), dir.path());
+        EXPECT_TRUE(QFileInfo(pending).fileName().startsWith(u'.'));
+        EXPECT_TRUE(isPendingFileName(QFileInfo(pending).fileName(), target));
+        EXPECT_FALSE(isPendingFileName(QFileInfo(pending).fileName(), path(QStringLiteral("other.cm1"))));
+    }
+    // As short for the longest name a file may have.
+    const QString longest = path(QString(251, u'n') + QStringLiteral(".cm1"));
+    EXPECT_EQ(QFileInfo(pendingFilePath(longest)).fileName().size(), QFileInfo(first).fileName().size());
+
+    // A name something already holds is never cleared or followed: the save
+    // tries others, and when every try finds its name taken it is refused and
+    // the old file stays.
+    ASSERT_TRUE(writeBytes(target, "old"));
+    ASSERT_TRUE(writeBytes(path(QStringLiteral("decoy")), "decoy"));
+    constexpr quint64 kTaken = 0x0123456789abcdefULL;
+    setPendingNameRandomsForTests({kTaken});
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("decoy")), pendingFilePath(target)));
+    const std::map<std::string, std::string> before = folderState(QFile::encodeName(dir.path()));
+
+    setPendingNameRandomsForTests(std::vector<quint64>(kPendingNameTries, kTaken));
+    const FileWriteResult refused = writeWholeFile(target, "refused");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.reason.isEmpty());
+    EXPECT_EQ(folderState(QFile::encodeName(dir.path())), before);
+
+    setPendingNameRandomsForTests({kTaken, kTaken + 1});
+    const FileWriteResult saved = writeWholeFile(target, "saved");
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    std::map<std::string, std::string> expected = before;
+    expected["sheet.cm1"] = "file of " + std::to_string(::geteuid()) + ": saved";
+    EXPECT_EQ(folderState(QFile::encodeName(dir.path())), expected);
+}
+
+// The child of InAStickySharedFolderNobodyCanTakeASavesNameFirst: one save, by
+// the user it runs as, its pending names taking the random parts given first.
+TEST(FileIoChild, DISABLED_SavesOnce) {
+    const QString target = qEnvironmentVariable("VELORIM_SAVE_TARGET");
+    ASSERT_FALSE(target.isEmpty());
+    std::vector<quint64> randoms;
+    for (const QString& part : qEnvironmentVariable("VELORIM_SAVE_RANDOMS").split(u',', Qt::SkipEmptyParts))
+        randoms.push_back(part.toULongLong(nullptr, 16));
+    setPendingNameRandomsForTests(randoms);
+    const FileWriteResult written =
+        writeWholeFile(target, qEnvironmentVariable("VELORIM_SAVE_TEXT").toUtf8());
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+}
+
+TEST_F(FileIoTest, InAStickySharedFolderNobodyCanTakeASavesNameFirst) {
+    const Watchdog watchdog("saves in a shared folder");
+    QString whyNot;
+    const std::optional<OtherUser> other = velorim::test::otherUser(&whyNot);
+    if (!other)
+        GTEST_SKIP() << whyNot.toStdString();
+    // The other user reaches the shared folders through this one, and runs
+    // this program to save as itself.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    if (runShell(QStringLiteral("test -x \"$1\""), {QCoreApplication::applicationFilePath()}, &*other) != 0)
+        GTEST_SKIP() << "the user " << other->name.toStdString() << " cannot run "
+                     << QCoreApplication::applicationFilePath().toStdString();
+
+    // One user takes, in a folder everybody may write to (and only remove their
+    // own files from), the names the other's saves would use: the one without a
+    // random part saves used before, and names of the saves' own form, planted
+    // with files, links, a folder and a pipe. The saves' random parts are made
+    // to come to those names first.
+    const QString plantScript = QStringLiteral(R"(set -e
+cd "$1"
+echo decoy > decoy
+echo planted > "$2"
+echo planted > "$3"
+ln -s sheet.cm1 "$4"
+ln -s decoy "$5"
+ln -s nowhere "$6"
+mkdir "$7"
+mkfifo "$8")");
+    constexpr int kPlanted = 6;
+    static_assert(kPlanted < kPendingNameTries, "a save must have a try left past the taken names");
+    std::vector<quint64> planted;
+    for (int i = 0; i < kPlanted; ++i)
+        planted.push_back(0xfedcba9876543210ULL + static_cast<quint64>(i));
+
+    struct Case {
+        const char* what;
+        bool otherPlants; // else the other user saves
+    };
+    const Case cases[] = {{"the other user plants, this one saves", true},
+                          {"this user plants, the other saves", false}};
+    for (const Case& c : cases) {
+        const OtherUser* planter = c.otherPlants ? &*other : nullptr;
+        const OtherUser* saver = c.otherPlants ? nullptr : &*other;
+        const QString shared =
+            path(QString::fromLatin1(c.otherPlants ? "shared-by-other" : "shared-by-self"));
+        ASSERT_TRUE(QDir().mkdir(shared));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString target = shared + QStringLiteral("/sheet.cm1");
+
+        setPendingNameRandomsForTests(planted);
+        QStringList names;
+        for (int i = 0; i < kPlanted; ++i)
+            names << QFileInfo(pendingFilePath(target)).fileName();
+        names.prepend(predictablePendingName(names.front()));
+        ASSERT_EQ(runShell(plantScript, QStringList{shared} + names, planter), 0) << c.what;
+        const std::map<std::string, std::string> before = folderState(QFile::encodeName(shared));
+        ASSERT_EQ(before.size(), static_cast<std::size_t>(names.size()) + 1) << c.what;
+
+        const std::string owner = std::to_string(saver ? saver->uid : ::geteuid());
+        for (const char* text : {"a new sheet", "the sheet replaced"}) {
+            const QString failure = saveAs(saver, target, text, planted);
+            EXPECT_TRUE(failure.isEmpty()) << c.what << ": " << failure.toStdString();
+            std::map<std::string, std::string> expected = before;
+            expected["sheet.cm1"] = "file of " + owner + ": " + text;
+            EXPECT_EQ(folderState(QFile::encodeName(shared)), expected) << c.what;
+        }
+    }
 }
 
 namespace {

@@ -8,10 +8,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <deque>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <string>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace velorim {
 
@@ -249,68 +255,188 @@ QByteArray folderOf(const QByteArray& path) {
     return slash < 0 ? QByteArray(".") : path.left(qMax<qsizetype>(slash, 1));
 }
 
-// The name a save of the file at path uses while the new content is not yet in
-// place: hidden, short whatever the length of the file's name (a 255-byte name
-// must still save), and the same for every save of that file, so that one save
-// clears what a killed one left.
-QByteArray temporaryName(const QByteArray& path) {
+QByteArray inFolder(const QByteArray& folder, QByteArrayView name) {
+    return folder + (folder.endsWith('/') ? "" : "/") + name.toByteArray();
+}
+
+// Bytes from the system's random source (never a predictable generator: a name
+// drawn from it must not be guessed by another user), or false with errno.
+bool systemRandomBytes(void* buffer, std::size_t size, int* error) {
+    auto* out = static_cast<unsigned char*>(buffer);
+    std::size_t got = 0;
+    bool useDevice = false;
+    while (got < size && !useDevice) {
+        const ssize_t n = ::getrandom(out + got, size - got, 0);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == ENOSYS) {
+            useDevice = true; // a kernel older than getrandom()
+        } else if (n < 0 && errno != EINTR) {
+            *error = errno;
+            return false;
+        }
+    }
+    if (!useDevice)
+        return true;
+    const int device = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+    if (device < 0) {
+        *error = errno;
+        return false;
+    }
+    while (got < size) {
+        const ssize_t n = ::read(device, out + got, size - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0 || errno != EINTR) {
+            *error = n == 0 ? EIO : errno;
+            ::close(device);
+            return false;
+        }
+    }
+    ::close(device);
+    return true;
+}
+
+// The names in a folder, "." and ".." left out, or false with errno.
+bool folderNames(const char* folder, std::vector<std::string>* names, int* error) {
+    DIR* listing = ::opendir(folder);
+    if (!listing) {
+        *error = errno;
+        return false;
+    }
+    names->clear();
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (!entry)
+            break;
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names->emplace_back(entry->d_name);
+    }
+    const int readError = errno;
+    ::closedir(listing);
+    if (readError != 0) {
+        *error = readError;
+        return false;
+    }
+    return true;
+}
+
+std::mutex g_plannedRandomsMutex;
+std::deque<quint64> g_plannedRandoms; // what tests ask the next names to take
+
+bool nextRandomPart(quint64* value, int* error) {
+    {
+        const std::lock_guard lock(g_plannedRandomsMutex);
+        if (!g_plannedRandoms.empty()) {
+            *value = g_plannedRandoms.front();
+            g_plannedRandoms.pop_front();
+            return true;
+        }
+    }
+    return systemRandomBytes(value, sizeof *value, error);
+}
+
+QByteArray hex16(quint64 value) {
+    return QByteArray::number(value, 16).rightJustified(16, '0');
+}
+
+// The part of the temporary names of the file at path that every save of it
+// shares, so that one save finds what a killed one left: a hash of the file's
+// name, short whatever that name's length (a 255-byte name must still save).
+QByteArray stablePrefix(const QByteArray& path) {
     quint64 hash = 14695981039346656037ULL; // FNV-1a: stable from run to run
     for (const char c : path.mid(path.lastIndexOf('/') + 1)) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ULL;
     }
-    const QByteArray folder = folderOf(path);
-    return folder + (folder.endsWith('/') ? "" : "/") + ".velorim-" +
-           QByteArray::number(hash, 16).rightJustified(16, '0') + ".tmp";
+    return ".velorim-" + hex16(hash);
+}
+
+// A fresh name beside the file at path for the new content while it is not yet
+// in place. Its random part keeps anybody else from taking it first.
+bool temporaryName(const QByteArray& path, QByteArray* name, int* error) {
+    quint64 random = 0;
+    if (!nextRandomPart(&random, error))
+        return false;
+    *name = inFolder(folderOf(path), stablePrefix(path) + "-" + hex16(random) + ".tmp");
+    return true;
+}
+
+// Whether fileName is a temporary name of the file at path: its own form, or
+// the one without a random part that saves used before.
+bool isTemporaryNameOf(QByteArrayView fileName, const QByteArray& path) {
+    const QByteArray prefix = stablePrefix(path);
+    if (fileName.size() < prefix.size() + 4 || !fileName.startsWith(prefix) || !fileName.endsWith(".tmp"))
+        return false;
+    const QByteArrayView middle = fileName.sliced(prefix.size(), fileName.size() - prefix.size() - 4);
+    if (middle.isEmpty())
+        return true;
+    if (middle.size() != 17 || middle.front() != '-')
+        return false;
+    for (const char c : middle.sliced(1))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Removes what a save killed part way left under the temporary name. A save
-// still running holds a lock on its file (the lock dies with its process), and
-// its file is left alone: false, with EBUSY.
-bool clearLeftover(const QByteArray& temporary, int* error) {
+// Whether a file looks like what a save of this user leaves under a temporary
+// name: a regular file of its own with no other name. Anything else there is
+// somebody else's (in a shared folder, another user's), and never touched.
+bool ownLeftoverShape(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+}
+
+// Removes the temporary file at name when it is what a save killed part way
+// left. A save still running holds a lock on its file (the lock dies with its
+// process), and its file is left alone.
+void clearLeftover(const QByteArray& name) {
     struct stat named {};
-    if (::lstat(temporary.constData(), &named) != 0) {
-        if (errno == ENOENT)
-            return true;
-        *error = errno;
-        return false;
+    if (::lstat(name.constData(), &named) != 0 || !ownLeftoverShape(named))
+        return;
+    FileDescriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0 && errno == EACCES) // a file its save gave no read permission
+        fd.reset(::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
+        return; // what cannot be checked is left alone
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return;
+    // Removed only while the name still holds the file just looked at.
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0 || !ownLeftoverShape(opened) ||
+        ::lstat(name.constData(), &named) != 0 || !sameFile(opened, named))
+        return;
+    ::unlink(name.constData());
+}
+
+// Clears what saves of the file at path killed part way left beside it. Best
+// effort: a leftover that stays (in a folder that cannot be listed) is in no
+// save's way, as every save takes a fresh name.
+void clearLeftovers(const QByteArray& path) {
+    const QByteArray folder = folderOf(path);
+    std::vector<std::string> names;
+    int error = 0;
+    if (!folderNames(folder.constData(), &names, &error))
+        return;
+    for (const std::string& name : names) {
+        const QByteArrayView fileName(name.data(), static_cast<qsizetype>(name.size()));
+        if (isTemporaryNameOf(fileName, path))
+            clearLeftover(inFolder(folder, fileName));
     }
-    if (S_ISREG(named.st_mode)) {
-        FileDescriptor fd(::open(temporary.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (fd.get() >= 0) {
-            if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-                *error = EBUSY;
-                return false;
-            }
-            // Removed only while the name still holds the file just looked at.
-            struct stat opened {};
-            if (::fstat(fd.get(), &opened) != 0 || ::lstat(temporary.constData(), &named) != 0 ||
-                !sameFile(opened, named)) {
-                *error = EBUSY;
-                return false;
-            }
-        }
-    }
-    if (::unlink(temporary.constData()) != 0 && errno != ENOENT) {
-        *error = errno;
-        return false;
-    }
-    return true;
 }
 
 // The new content's file while it is written. Where the file system allows,
 // it has no name until it is complete (O_TMPFILE), so a killed save leaves
-// nothing behind; elsewhere it has the short hidden name of temporaryName().
+// nothing behind; elsewhere it has a short hidden name of temporaryName().
 // Either way it holds a lock while the save runs, which tells a leftover of a
 // killed save from the file of a save still going.
 class PendingFile {
 public:
-    explicit PendingFile(const QByteArray& target)
-        : m_folder(folderOf(target)), m_temporary(temporaryName(target)) {}
+    explicit PendingFile(const QByteArray& target) : m_target(target), m_folder(folderOf(target)) {}
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
     ~PendingFile() {
@@ -322,6 +448,7 @@ public:
     int fd() const { return m_writer.get(); }
 
     bool open(int* error) {
+        clearLeftovers(m_target);
         m_writer.reset(::open(m_folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
         if (fd() < 0) {
             // EISDIR: a system older than O_TMPFILE; EOPNOTSUPP: a file system without it.
@@ -368,11 +495,13 @@ public:
                 }
                 // A file came there meanwhile: it is replaced like any old file.
             }
-            if (!claimName([this] { return link(m_temporary); }, error))
+            if (!claimName([this](const QByteArray& name) { return link(name); }, error))
                 return false;
         }
         if (!stillOurs()) {
-            m_holdsName = false; // another save took the name: its file is not ours to remove
+            // Another save took this one's file for a leftover before it was
+            // locked, and cleared it: what the name holds now is not ours.
+            m_holdsName = false;
             *error = EBUSY;
             return false;
         }
@@ -387,19 +516,24 @@ public:
 private:
     bool openNamed(int* error) {
         return claimName(
-            [this] {
-                m_writer.reset(::open(m_temporary.constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+            [this](const QByteArray& name) {
+                m_writer.reset(
+                    ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
                 return fd() >= 0;
             },
             error);
     }
 
-    // Makes the temporary name this save's file with take(); a leftover that
-    // holds the name is cleared first.
+    // Makes a fresh temporary name this save's file with take(name), which
+    // refuses a name that is already there, whatever holds it: a name somebody
+    // else took is skipped for another, never cleared or followed.
     template <typename Take> bool claimName(Take take, int* error) {
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (take()) {
+        for (int attempt = 0; attempt < kPendingNameTries; ++attempt) {
+            QByteArray name;
+            if (!temporaryName(m_target, &name, error))
+                return false;
+            if (take(name)) {
+                m_temporary = name;
                 m_holdsName = true;
                 return true;
             }
@@ -407,10 +541,8 @@ private:
                 *error = errno;
                 return false;
             }
-            if (!clearLeftover(m_temporary, error))
-                return false;
         }
-        *error = EBUSY;
+        *error = EEXIST;
         return false;
     }
 
@@ -438,8 +570,9 @@ private:
             ::unlink(m_temporary.constData());
     }
 
+    QByteArray m_target;
     QByteArray m_folder;
-    QByteArray m_temporary;
+    QByteArray m_temporary; // this save's temporary name, once it has one
     FileDescriptor m_writer;
     FileDescriptor m_handle;
     bool m_holdsName = false; // the temporary name is this save's file
@@ -602,7 +735,20 @@ FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes) {
 }
 
 QString pendingFilePath(const QString& path) {
-    return pathFromNative(temporaryName(nativePath(path)));
+    QByteArray name;
+    int error = 0;
+    if (!temporaryName(nativePath(path), &name, &error))
+        return QString();
+    return pathFromNative(name);
+}
+
+bool isPendingFileName(const QString& fileName, const QString& path) {
+    return isTemporaryNameOf(nativePath(fileName), nativePath(path));
+}
+
+void setPendingNameRandomsForTests(const std::vector<quint64>& randoms) {
+    const std::lock_guard lock(g_plannedRandomsMutex);
+    g_plannedRandoms.assign(randoms.begin(), randoms.end());
 }
 
 void ignoreFileSizeSignal() {

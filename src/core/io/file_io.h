@@ -8,6 +8,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <vector>
+
 namespace velorim {
 
 // Far above any sheet: a worksheet record tops out under 1 MB, and its JSON
@@ -50,14 +52,37 @@ struct FileWriteResult {
 // failure the old file stays byte for byte as it was. That file has no name
 // while it is written (where the file system allows; elsewhere a short hidden
 // one that the next save of the same file clears), so a save cut short leaves
-// nothing behind. The error reads "The file <path> could not be written: <reason>."
+// nothing behind. The hidden name is drawn at random, so in a folder shared
+// with other users nobody can take it first to stop the save. Two saves of the
+// same file at once do not wait for each other: each replaces the file whole,
+// and the one that ends last stays. The error reads "The file <path> could not
+// be written: <reason>."
 FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes);
 
-// The short hidden name beside path (a file, not a link) that a save of path
-// gives the new content where the file system cannot keep it without a name,
-// and everywhere for the moment before it replaces an existing file. A save
-// that finds a file there which no running save holds removes it.
+// For tests, which plant files where a save puts its new content: the hidden
+// names a save of path (the file itself, a link is not followed) gives that
+// content while it is not yet in place -- where the file system cannot keep it
+// without a name, and everywhere for the moment before it replaces an existing
+// file. Each is ".velorim-" + a part drawn from the file's name + "-" + a random
+// part + ".tmp", short whatever the length of the file's name. A save skips a
+// name something already holds for another, up to kPendingNameTries names.
+// Before it starts, it removes what killed saves of the same file left: regular
+// files of the saving user under such names (or under the form without a random
+// part that earlier saves used) that no running save holds. Anything else there
+// (a link, a folder, another user's file) is left alone.
+inline constexpr int kPendingNameTries = 8;
+
+// A fresh pending name of path, its random part drawn as a save draws it (an
+// empty path when the system's random source fails).
 QString pendingFilePath(const QString& path);
+
+// Whether fileName (no folder) is a name a save of path clears its own
+// leftovers under.
+bool isPendingFileName(const QString& fileName, const QString& path);
+
+// The random parts the next pending names take, in order, before the system's
+// random source is asked again; replaces what an earlier call left.
+void setPendingNameRandomsForTests(const std::vector<quint64>& randoms);
 
 // The reason behind a failed system call (an errno value), said for a user as
 // the end of a sentence: "the disk is full".
