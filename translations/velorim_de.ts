@@ -823,6 +823,54 @@ Die Seiten stattdessen als PDF-Datei speichern?</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Later starts of Velorim open windows of their own: %1</source>
+        <extracomment>Said in the status bar when this window cannot be found by later starts.</extracomment>
+        <translation>Spätere Starts von Velorim öffnen eigene Fenster: %1</translation>
+    </message>
+    <message>
+        <source>the folder for its socket, %1, is not an absolute path.</source>
+        <translation>der Ordner für seinen Socket, %1, ist kein absoluter Pfad.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2.</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user.</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>other users may open the folder %1.</source>
+        <translation>andere Benutzer können den Ordner %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>there is no private folder for its socket.</source>
+        <translation>es gibt keinen privaten Ordner für seinen Socket.</translation>
+    </message>
+    <message>
+        <source>the name of its socket, %1, is too long.</source>
+        <translation>der Name seines Sockets, %1, ist zu lang.</translation>
+    </message>
+    <message>
+        <source>something else has the name of its socket, %1.</source>
+        <translation>etwas anderes trägt bereits den Namen seines Sockets, %1.</translation>
+    </message>
+    <message>
+        <source>its socket %1 could not be made: %2.</source>
+        <translation>sein Socket %1 konnte nicht angelegt werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>MOI matching for golf club builders.

@@ -823,6 +823,54 @@ Save the pages as a PDF file instead?</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Later starts of Velorim open windows of their own: %1</source>
+        <extracomment>Said in the status bar when this window cannot be found by later starts.</extracomment>
+        <translation>Los siguientes inicios de Velorim abrirán ventanas propias: %1</translation>
+    </message>
+    <message>
+        <source>the folder for its socket, %1, is not an absolute path.</source>
+        <translation>la carpeta de su socket, %1, no es una ruta absoluta.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2.</source>
+        <translation>no se pudo crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>la carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user.</source>
+        <translation>la carpeta %1 pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>other users may open the folder %1.</source>
+        <translation>otros usuarios pueden abrir la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>there is no private folder for its socket.</source>
+        <translation>no hay una carpeta privada para su socket.</translation>
+    </message>
+    <message>
+        <source>the name of its socket, %1, is too long.</source>
+        <translation>el nombre de su socket, %1, es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>something else has the name of its socket, %1.</source>
+        <translation>otra cosa ya ocupa el nombre de su socket, %1.</translation>
+    </message>
+    <message>
+        <source>its socket %1 could not be made: %2.</source>
+        <translation>no se pudo crear su socket %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>MOI matching for golf club builders.

@@ -823,6 +823,54 @@ Save the pages as a PDF file instead?</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Later starts of Velorim open windows of their own: %1</source>
+        <extracomment>Said in the status bar when this window cannot be found by later starts.</extracomment>
+        <translation>この後に起動した Velorim はそれぞれ別のウィンドウを開きます: %1</translation>
+    </message>
+    <message>
+        <source>the folder for its socket, %1, is not an absolute path.</source>
+        <translation>ソケット用のフォルダー %1 が絶対パスではありません。</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2.</source>
+        <translation>フォルダー %1 を作成できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>フォルダー %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user.</source>
+        <translation>フォルダー %1 は別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source>other users may open the folder %1.</source>
+        <translation>フォルダー %1 は他のユーザーも開けます。</translation>
+    </message>
+    <message>
+        <source>there is no private folder for its socket.</source>
+        <translation>ソケット用の専用フォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>the name of its socket, %1, is too long.</source>
+        <translation>ソケット名 %1 が長すぎます。</translation>
+    </message>
+    <message>
+        <source>something else has the name of its socket, %1.</source>
+        <translation>ソケット名 %1 は既に別のものが使っています。</translation>
+    </message>
+    <message>
+        <source>its socket %1 could not be made: %2.</source>
+        <translation>ソケット %1 を作成できませんでした: %2。</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>MOI matching for golf club builders.

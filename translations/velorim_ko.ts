@@ -823,6 +823,54 @@ Save the pages as a PDF file instead?</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Later starts of Velorim open windows of their own: %1</source>
+        <extracomment>Said in the status bar when this window cannot be found by later starts.</extracomment>
+        <translation>이후에 시작하는 Velorim은 각자 새 창을 엽니다: %1</translation>
+    </message>
+    <message>
+        <source>the folder for its socket, %1, is not an absolute path.</source>
+        <translation>소켓용 폴더 %1이(가) 절대 경로가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2.</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist.</source>
+        <translation>폴더 %1이(가) 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1은(는) 폴더가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user.</source>
+        <translation>폴더 %1은(는) 다른 사용자의 것입니다.</translation>
+    </message>
+    <message>
+        <source>other users may open the folder %1.</source>
+        <translation>다른 사용자도 폴더 %1을(를) 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>there is no private folder for its socket.</source>
+        <translation>소켓용 개인 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>the name of its socket, %1, is too long.</source>
+        <translation>소켓 이름 %1이(가) 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>something else has the name of its socket, %1.</source>
+        <translation>다른 항목이 이미 소켓 이름 %1을(를) 사용하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>its socket %1 could not be made: %2.</source>
+        <translation>소켓 %1을(를) 만들 수 없습니다: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>MOI matching for golf club builders.
