@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Velorim needs that are missing, then configures
-# and builds. Usage: scripts/setup.sh BUILD_DIR [cmake options...]
+# and builds (everything, or the targets named in $VELORIM_BUILD_TARGETS).
+# Usage: scripts/setup.sh BUILD_DIR [cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,4 +30,8 @@ if [ ! -f "$build_dir/build.ninja" ]; then
 else
     cmake "$build_dir" -DVELORIM_WERROR=$werror "$@" >/dev/null
 fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+targets=()
+for target in ${VELORIM_BUILD_TARGETS:-}; do
+    targets+=(--target "$target")
+done
+cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"

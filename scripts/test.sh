@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite headless through ctest. In CI
 # (CI=true) the worksheet file reader and the JSON sheet reader are also fuzzed
-# first, for about a minute in all.
+# first, for about a minute in all, and the tests of what reaches the window's
+# socket run once more under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build/test -DVELORIM_TESTS=ON
 if [ "${CI:-}" = "true" ]; then
     scripts/fuzz.sh 15
+    scripts/sanitize.sh
 fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
