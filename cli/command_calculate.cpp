@@ -1,5 +1,6 @@
 // velorim-cli calculate SHEET [--optimize] [--format json|csv|text]: the sheet after
-// its Calculate (or Optimize) button, with the messages the run showed.
+// its Calculate (or Optimize) button, with the messages the run showed and the line
+// that says what it did.
 #include "cli.h"
 #include "commands.h"
 #include "option_reader.h"
@@ -16,15 +17,19 @@ const char* const kOptimizeLengthOnly = "--optimize works on MoiMatchingByLength
 
 } // namespace
 
-bool calculateSheet(Worksheet& sheet, RecordingPrompter& prompter, bool optimize, QString* problem) {
+bool calculateSheet(Worksheet& sheet, RecordingPrompter& prompter, bool optimize, QString* problem,
+                    QString* summary) {
     const CalcCommand command = optimize ? CalcCommand::Optimize : CalcCommand::Calculate;
     if (!commandApplies(sheet.kind(), command)) {
         *problem = QString::fromLatin1(kOptimizeLengthOnly);
         return false;
     }
     const CalcOutcome outcome = velorim::runCalculation(sheet, command, prompter);
-    if (!outcome.refusal)
+    if (!outcome.refusal) {
+        if (summary)
+            *summary = outcome.summary;
         return true;
+    }
     // The refusal is the one message; it is the reason, not part of the output.
     prompter.messages.removeLast();
     *problem = outcome.refusal->message;
@@ -47,11 +52,12 @@ int calculateCommand(const QStringList& arguments, QTextStream& out, QTextStream
     if (optimize && sheet->kind() != SheetKind::MoiMatchingByLength)
         return usageError(QString::fromLatin1(kOptimizeLengthOnly), err);
     RecordingPrompter prompter;
-    if (QString problem; !calculateSheet(*sheet, prompter, optimize, &problem)) {
+    QString summary;
+    if (QString problem; !calculateSheet(*sheet, prompter, optimize, &problem, &summary)) {
         err << "velorim-cli: " << problem << "\n";
         return InputError;
     }
-    printReport(*sheet, prompter.messages, format, out);
+    printReport(*sheet, prompter.messages, format, out, summary);
     return Ok;
 }
 

@@ -20,9 +20,11 @@ int plotCommand(const QStringList& arguments, QTextStream& out, QTextStream& err
 int printCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 // The sheet's Calculate button, or with `optimize` its Optimize button, as the
-// window runs them, after the same check: the messages go to `prompter`. False,
-// with `problem` set, when the check refused the sheet (nothing was calculated).
-bool calculateSheet(Worksheet& sheet, RecordingPrompter& prompter, bool optimize, QString* problem);
+// window runs them, after the same check: the messages go to `prompter`, the line
+// the window's status bar shows to `summary` (when given). False, with `problem`
+// set, when the check refused the sheet (nothing was calculated).
+bool calculateSheet(Worksheet& sheet, RecordingPrompter& prompter, bool optimize, QString* problem,
+                    QString* summary = nullptr);
 
 // Says what is wrong with the command line, then the usage text; the exit code of
 // a usage error.

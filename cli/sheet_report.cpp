@@ -32,10 +32,13 @@ QString csvField(const QString& text) {
     return u'"' + quoted + u'"';
 }
 
-void printJson(const Worksheet& sheet, const QStringList& messages, QTextStream& out) {
+void printJson(const Worksheet& sheet, const QStringList& messages, const QString& summary,
+               QTextStream& out) {
     QJsonObject root = sheetToJson(sheet);
     root.insert(u"columns", QJsonArray::fromStringList(headerTexts(sheet)));
     root.insert(u"messages", QJsonArray::fromStringList(messages));
+    if (!summary.isEmpty())
+        root.insert(u"summary", summary);
     out << QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
@@ -60,7 +63,8 @@ QString oneLine(const QString& text) {
     return text.simplified();
 }
 
-void printText(const Worksheet& sheet, const QStringList& messages, QTextStream& out) {
+void printText(const Worksheet& sheet, const QStringList& messages, const QString& summary,
+               QTextStream& out) {
     const SetHeader& header = sheet.header();
     out << tabCaption(sheet.kind()) << "\n";
     out << "Club Set: " << oneLine(header.clubSet) << "\n";
@@ -110,6 +114,8 @@ void printText(const Worksheet& sheet, const QStringList& messages, QTextStream&
             line.chop(1);
         out << line << "\n";
     }
+    if (!summary.isEmpty())
+        out << "\n" << summary << "\n";
     if (!messages.isEmpty()) {
         out << "\nMessages:\n";
         for (const QString& message : messages)
@@ -149,16 +155,17 @@ std::unique_ptr<Worksheet> readReportSheet(OptionReader& reader, const QStringLi
     return sheet;
 }
 
-void printReport(const Worksheet& sheet, const QStringList& messages, ReportFormat format, QTextStream& out) {
+void printReport(const Worksheet& sheet, const QStringList& messages, ReportFormat format, QTextStream& out,
+                 const QString& summary) {
     switch (format) {
     case ReportFormat::Json:
-        printJson(sheet, messages, out);
+        printJson(sheet, messages, summary, out);
         break;
     case ReportFormat::Csv:
         printCsv(sheet, out);
         break;
     case ReportFormat::Text:
-        printText(sheet, messages, out);
+        printText(sheet, messages, summary, out);
         break;
     }
 }

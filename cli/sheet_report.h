@@ -1,6 +1,7 @@
 #pragma once
-// What show and calculate print: the sheet, and the messages its run showed, as an
-// aligned table, as CSV or as JSON.
+// What show and calculate print: the sheet, and the messages its run showed and
+// the line that says what the run did, as an aligned table, as CSV (the sheet
+// alone) or as JSON.
 
 #include "core/model/worksheet.h"
 
@@ -23,6 +24,8 @@ class OptionReader;
 std::unique_ptr<Worksheet> readReportSheet(OptionReader& reader, const QStringList& arguments,
                                            ReportFormat* format, QTextStream& err, int* code);
 
-void printReport(const Worksheet& sheet, const QStringList& messages, ReportFormat format, QTextStream& out);
+// `summary` is empty for a sheet that was not calculated.
+void printReport(const Worksheet& sheet, const QStringList& messages, ReportFormat format, QTextStream& out,
+                 const QString& summary = {});
 
 } // namespace velorim::cli

@@ -626,28 +626,8 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
 <context>
     <name>SheetCalculation</name>
     <message>
-        <source>Stopped by an input error: %1 of %2 clubs re-checked before it.</source>
-        <translation>Wegen eines Eingabefehlers abgebrochen: %1 von %2 Schlägern waren bis dahin neu geprüft.</translation>
-    </message>
-    <message>
-        <source>Stopped by an input error: %1 of %2 clubs matched before it.</source>
-        <translation>Wegen eines Eingabefehlers abgebrochen: %1 von %2 Schlägern waren bis dahin abgestimmt.</translation>
-    </message>
-    <message>
-        <source>The club re-checked with its Length +/-.</source>
-        <translation>Der Schläger wurde mit seiner Länge +/- neu geprüft.</translation>
-    </message>
-    <message>
         <source>The club matched.</source>
         <translation>Der Schläger wurde abgestimmt.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 clubs re-checked with their Length +/-.</source>
-        <translation>%1 von %2 Schlägern mit ihrer Länge +/- neu geprüft.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 clubs matched.</source>
-        <translation>%1 von %2 Schlägern abgestimmt.</translation>
     </message>
     <message>
         <source>No club matched: no row has every value the calculation needs.</source>
@@ -664,6 +644,112 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     <message>
         <source>Nothing calculated: %1</source>
         <translation>Nichts berechnet: %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>Names a club whose Club No. cell is empty; %1 is its row number.</extracomment>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between two clubs in a list of clubs.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of the line that says what a calculation did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Ends the line that says what a calculation did.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>1 swing weight is out of range: %1</source>
+        <translation>1 Schwunggewicht liegt nicht im Bereich: %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an input error: the club could not be re-checked.</source>
+        <translation>Wegen eines Eingabefehlers abgebrochen: Der Schläger konnte nicht neu geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Stopped by an input error: the club could not be matched.</source>
+        <translation>Wegen eines Eingabefehlers abgebrochen: Der Schläger konnte nicht abgestimmt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped by an input error before every club was re-checked: %1 of %n clubs match with their Length +/-.</source>
+        <translation>
+            <numerusform>Wegen eines Eingabefehlers abgebrochen, bevor jeder Schläger neu geprüft war: %1 von %n Schläger ist mit seiner Länge +/- abgestimmt.</numerusform>
+            <numerusform>Wegen eines Eingabefehlers abgebrochen, bevor jeder Schläger neu geprüft war: %1 von %n Schlägern sind mit ihrer Länge +/- abgestimmt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped by an input error: %1 of %n clubs matched before it.</source>
+        <translation>
+            <numerusform>Wegen eines Eingabefehlers abgebrochen: %1 von %n Schläger war bis dahin abgestimmt.</numerusform>
+            <numerusform>Wegen eines Eingabefehlers abgebrochen: %1 von %n Schlägern waren bis dahin abgestimmt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The club matches with its Length +/-.</source>
+        <translation>Der Schläger ist mit seiner Länge +/- abgestimmt.</translation>
+    </message>
+    <message>
+        <source>The club does not match with its Length +/-.</source>
+        <translation>Der Schläger ist mit seiner Länge +/- nicht abgestimmt.</translation>
+    </message>
+    <message>
+        <source>The club could not be matched.</source>
+        <translation>Der Schläger konnte nicht abgestimmt werden.</translation>
+    </message>
+    <message>
+        <source>The club matched; its swing weight is out of range.</source>
+        <translation>Der Schläger wurde abgestimmt; sein Schwunggewicht liegt nicht im Bereich.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n clubs match with their Length +/-</source>
+        <translation>
+            <numerusform>%1 von %n Schläger mit seiner Länge +/- abgestimmt</numerusform>
+            <numerusform>%1 von %n Schlägern mit ihrer Länge +/- abgestimmt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n clubs matched</source>
+        <translation>
+            <numerusform>%1 von %n Schläger abgestimmt</numerusform>
+            <numerusform>%1 von %n Schlägern abgestimmt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n do not match: %1</source>
+        <translation>
+            <numerusform>%n ist nicht abgestimmt: %1</numerusform>
+            <numerusform>%n sind nicht abgestimmt: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be matched: %1</source>
+        <translation>
+            <numerusform>%n konnte nicht abgestimmt werden: %1</numerusform>
+            <numerusform>%n konnten nicht abgestimmt werden: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends a long list of clubs: %1 is the clubs named, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 und %n weiterer</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n swing weights are out of range: %1</source>
+        <extracomment>%n is at least 2; %1 lists the clubs.</extracomment>
+        <translation>
+            <numerusform>%n Schwunggewicht liegt nicht im Bereich: %1</numerusform>
+            <numerusform>%n Schwunggewichte liegen nicht im Bereich: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1280,11 @@ Jede Arbeitsblattdatei öffnet sich auf dem Reiter ihrer Art:
     <message>
         <source>Headless Club MOI</source>
         <translation>Schläger-MOI ohne Kopf</translation>
+    </message>
+    <message>
+        <source>The sheet changed after this calculation: %1</source>
+        <extracomment>The line of the last Calculate or Optimize (%1), once the sheet has changed since.</extracomment>
+        <translation>Das Blatt wurde nach dieser Berechnung geändert: %1</translation>
     </message>
 </context>
 <context>

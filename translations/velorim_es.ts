@@ -626,28 +626,8 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
 <context>
     <name>SheetCalculation</name>
     <message>
-        <source>Stopped by an input error: %1 of %2 clubs re-checked before it.</source>
-        <translation>Detenido por un error de entrada: antes se volvieron a comprobar %1 de %2 palos.</translation>
-    </message>
-    <message>
-        <source>Stopped by an input error: %1 of %2 clubs matched before it.</source>
-        <translation>Detenido por un error de entrada: antes se igualaron %1 de %2 palos.</translation>
-    </message>
-    <message>
-        <source>The club re-checked with its Length +/-.</source>
-        <translation>El palo se volvió a comprobar con su Longitud +/-.</translation>
-    </message>
-    <message>
         <source>The club matched.</source>
         <translation>El palo quedó igualado.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 clubs re-checked with their Length +/-.</source>
-        <translation>%1 de %2 palos se volvieron a comprobar con su Longitud +/-.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 clubs matched.</source>
-        <translation>%1 de %2 palos igualados.</translation>
     </message>
     <message>
         <source>No club matched: no row has every value the calculation needs.</source>
@@ -664,6 +644,112 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
     <message>
         <source>Nothing calculated: %1</source>
         <translation>No se calculó nada: %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>Names a club whose Club No. cell is empty; %1 is its row number.</extracomment>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between two clubs in a list of clubs.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of the line that says what a calculation did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Ends the line that says what a calculation did.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>1 swing weight is out of range: %1</source>
+        <translation>1 swing weight está fuera de rango: %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an input error: the club could not be re-checked.</source>
+        <translation>Detenido por un error de entrada: no se pudo volver a comprobar el palo.</translation>
+    </message>
+    <message>
+        <source>Stopped by an input error: the club could not be matched.</source>
+        <translation>Detenido por un error de entrada: no se pudo igualar el palo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped by an input error before every club was re-checked: %1 of %n clubs match with their Length +/-.</source>
+        <translation>
+            <numerusform>Detenido por un error de entrada antes de volver a comprobar todos los palos: %1 de %n palo queda igualado con su Longitud +/-.</numerusform>
+            <numerusform>Detenido por un error de entrada antes de volver a comprobar todos los palos: %1 de %n palos quedan igualados con su Longitud +/-.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped by an input error: %1 of %n clubs matched before it.</source>
+        <translation>
+            <numerusform>Detenido por un error de entrada: antes se igualó %1 de %n palo.</numerusform>
+            <numerusform>Detenido por un error de entrada: antes se igualaron %1 de %n palos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The club matches with its Length +/-.</source>
+        <translation>El palo queda igualado con su Longitud +/-.</translation>
+    </message>
+    <message>
+        <source>The club does not match with its Length +/-.</source>
+        <translation>El palo no queda igualado con su Longitud +/-.</translation>
+    </message>
+    <message>
+        <source>The club could not be matched.</source>
+        <translation>No se pudo igualar el palo.</translation>
+    </message>
+    <message>
+        <source>The club matched; its swing weight is out of range.</source>
+        <translation>El palo quedó igualado; su swing weight está fuera de rango.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n clubs match with their Length +/-</source>
+        <translation>
+            <numerusform>%1 de %n palo queda igualado con su Longitud +/-</numerusform>
+            <numerusform>%1 de %n palos quedan igualados con su Longitud +/-</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n clubs matched</source>
+        <translation>
+            <numerusform>%1 de %n palo igualado</numerusform>
+            <numerusform>%1 de %n palos igualados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n do not match: %1</source>
+        <translation>
+            <numerusform>%n no queda igualado: %1</numerusform>
+            <numerusform>%n no quedan igualados: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be matched: %1</source>
+        <translation>
+            <numerusform>%n no se pudo igualar: %1</numerusform>
+            <numerusform>%n no se pudieron igualar: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends a long list of clubs: %1 is the clubs named, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n swing weights are out of range: %1</source>
+        <extracomment>%n is at least 2; %1 lists the clubs.</extracomment>
+        <translation>
+            <numerusform>%n swing weight está fuera de rango: %1</numerusform>
+            <numerusform>%n swing weights están fuera de rango: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1280,11 @@ Cada archivo de hoja se abre en la pestaña de su tipo:
     <message>
         <source>Headless Club MOI</source>
         <translation>MOI del palo sin cabeza</translation>
+    </message>
+    <message>
+        <source>The sheet changed after this calculation: %1</source>
+        <extracomment>The line of the last Calculate or Optimize (%1), once the sheet has changed since.</extracomment>
+        <translation>La hoja cambió después de este cálculo: %1</translation>
     </message>
 </context>
 <context>

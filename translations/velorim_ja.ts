@@ -626,28 +626,8 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
 <context>
     <name>SheetCalculation</name>
     <message>
-        <source>Stopped by an input error: %1 of %2 clubs re-checked before it.</source>
-        <translation>入力エラーで停止しました: それまでに%2本中%1本を再確認しました。</translation>
-    </message>
-    <message>
-        <source>Stopped by an input error: %1 of %2 clubs matched before it.</source>
-        <translation>入力エラーで停止しました: それまでに%2本中%1本をマッチングしました。</translation>
-    </message>
-    <message>
-        <source>The club re-checked with its Length +/-.</source>
-        <translation>長さ +/- でクラブを再確認しました。</translation>
-    </message>
-    <message>
         <source>The club matched.</source>
         <translation>クラブをマッチングしました。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 clubs re-checked with their Length +/-.</source>
-        <translation>%2本中%1本を長さ +/- で再確認しました。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 clubs matched.</source>
-        <translation>%2本中%1本をマッチングしました。</translation>
     </message>
     <message>
         <source>No club matched: no row has every value the calculation needs.</source>
@@ -664,6 +644,104 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>Nothing calculated: %1</source>
         <translation>計算しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>Names a club whose Club No. cell is empty; %1 is its row number.</extracomment>
+        <translation>%1行目</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between two clubs in a list of clubs.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of the line that says what a calculation did.</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Ends the line that says what a calculation did.</extracomment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>1 swing weight is out of range: %1</source>
+        <translation>1本のスイングウェイトが範囲外です: %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an input error: the club could not be re-checked.</source>
+        <translation>入力エラーで停止しました: クラブを再確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>Stopped by an input error: the club could not be matched.</source>
+        <translation>入力エラーで停止しました: クラブをマッチングできませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped by an input error before every club was re-checked: %1 of %n clubs match with their Length +/-.</source>
+        <translation>
+            <numerusform>入力エラーで停止しました(すべてのクラブを再確認する前): %n本中%1本が長さ +/- でマッチしています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped by an input error: %1 of %n clubs matched before it.</source>
+        <translation>
+            <numerusform>入力エラーで停止しました: それまでに%n本中%1本をマッチングしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The club matches with its Length +/-.</source>
+        <translation>クラブは長さ +/- でマッチしています。</translation>
+    </message>
+    <message>
+        <source>The club does not match with its Length +/-.</source>
+        <translation>クラブは長さ +/- ではマッチしていません。</translation>
+    </message>
+    <message>
+        <source>The club could not be matched.</source>
+        <translation>クラブをマッチングできませんでした。</translation>
+    </message>
+    <message>
+        <source>The club matched; its swing weight is out of range.</source>
+        <translation>クラブをマッチングしました。スイングウェイトが範囲外です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n clubs match with their Length +/-</source>
+        <translation>
+            <numerusform>%n本中%1本が長さ +/- でマッチしています</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n clubs matched</source>
+        <translation>
+            <numerusform>%n本中%1本をマッチングしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n do not match: %1</source>
+        <translation>
+            <numerusform>%n本はマッチしていません: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be matched: %1</source>
+        <translation>
+            <numerusform>%n本はマッチングできませんでした: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends a long list of clubs: %1 is the clubs named, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 ほか%n本</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n swing weights are out of range: %1</source>
+        <extracomment>%n is at least 2; %1 lists the clubs.</extracomment>
+        <translation>
+            <numerusform>%n本のスイングウェイトが範囲外です: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1272,11 @@ Each worksheet file opens on the tab of its kind:
     <message>
         <source>Headless Club MOI</source>
         <translation>ヘッドなしクラブMOI</translation>
+    </message>
+    <message>
+        <source>The sheet changed after this calculation: %1</source>
+        <extracomment>The line of the last Calculate or Optimize (%1), once the sheet has changed since.</extracomment>
+        <translation>この計算の後にシートが変更されました: %1</translation>
     </message>
 </context>
 <context>

@@ -626,28 +626,8 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
 <context>
     <name>SheetCalculation</name>
     <message>
-        <source>Stopped by an input error: %1 of %2 clubs re-checked before it.</source>
-        <translation>입력 오류로 중단됨: 그 전에 클럽 %2개 중 %1개를 다시 확인했습니다.</translation>
-    </message>
-    <message>
-        <source>Stopped by an input error: %1 of %2 clubs matched before it.</source>
-        <translation>입력 오류로 중단됨: 그 전에 클럽 %2개 중 %1개를 매칭했습니다.</translation>
-    </message>
-    <message>
-        <source>The club re-checked with its Length +/-.</source>
-        <translation>클럽을 길이 +/- 값으로 다시 확인했습니다.</translation>
-    </message>
-    <message>
         <source>The club matched.</source>
         <translation>클럽을 매칭했습니다.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 clubs re-checked with their Length +/-.</source>
-        <translation>클럽 %2개 중 %1개를 길이 +/- 값으로 다시 확인했습니다.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 clubs matched.</source>
-        <translation>클럽 %2개 중 %1개를 매칭했습니다.</translation>
     </message>
     <message>
         <source>No club matched: no row has every value the calculation needs.</source>
@@ -664,6 +644,104 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>Nothing calculated: %1</source>
         <translation>계산된 것이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>Names a club whose Club No. cell is empty; %1 is its row number.</extracomment>
+        <translation>%1행</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Stands between two clubs in a list of clubs.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two parts of the line that says what a calculation did.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Ends the line that says what a calculation did.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>1 swing weight is out of range: %1</source>
+        <translation>스윙웨이트 1개가 범위 초과: %1</translation>
+    </message>
+    <message>
+        <source>Stopped by an input error: the club could not be re-checked.</source>
+        <translation>입력 오류로 중단됨: 클럽을 다시 확인하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Stopped by an input error: the club could not be matched.</source>
+        <translation>입력 오류로 중단됨: 클럽을 매칭하지 못했습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped by an input error before every club was re-checked: %1 of %n clubs match with their Length +/-.</source>
+        <translation>
+            <numerusform>입력 오류로 중단됨(모든 클럽을 다시 확인하기 전): 클럽 %n개 중 %1개가 길이 +/- 값으로 매칭됩니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped by an input error: %1 of %n clubs matched before it.</source>
+        <translation>
+            <numerusform>입력 오류로 중단됨: 그 전에 클럽 %n개 중 %1개를 매칭했습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The club matches with its Length +/-.</source>
+        <translation>클럽이 길이 +/- 값으로 매칭됩니다.</translation>
+    </message>
+    <message>
+        <source>The club does not match with its Length +/-.</source>
+        <translation>클럽이 길이 +/- 값으로 매칭되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The club could not be matched.</source>
+        <translation>클럽을 매칭하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The club matched; its swing weight is out of range.</source>
+        <translation>클럽을 매칭했습니다. 스윙웨이트는 범위 초과입니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n clubs match with their Length +/-</source>
+        <translation>
+            <numerusform>클럽 %n개 중 %1개가 길이 +/- 값으로 매칭됩니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n clubs matched</source>
+        <translation>
+            <numerusform>클럽 %n개 중 %1개를 매칭했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n do not match: %1</source>
+        <translation>
+            <numerusform>%n개는 매칭되지 않습니다: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be matched: %1</source>
+        <translation>
+            <numerusform>%n개는 매칭하지 못했습니다: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends a long list of clubs: %1 is the clubs named, %n how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 외 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n swing weights are out of range: %1</source>
+        <extracomment>%n is at least 2; %1 lists the clubs.</extracomment>
+        <translation>
+            <numerusform>스윙웨이트 %n개가 범위 초과: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1272,11 @@ Each worksheet file opens on the tab of its kind:
     <message>
         <source>Headless Club MOI</source>
         <translation>헤드 제외 클럽 MOI</translation>
+    </message>
+    <message>
+        <source>The sheet changed after this calculation: %1</source>
+        <extracomment>The line of the last Calculate or Optimize (%1), once the sheet has changed since.</extracomment>
+        <translation>이 계산 이후 시트가 변경되었습니다: %1</translation>
     </message>
 </context>
 <context>

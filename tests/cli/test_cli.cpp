@@ -99,7 +99,8 @@ TEST(Cli, TextAndCsvOutput) {
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_TRUE(text.out.contains("Assembled Club MOI"));
     EXPECT_TRUE(text.out.contains("-3.85"));
-    EXPECT_TRUE(text.out.contains("Messages:\n  The Clubs(4) weight port input is incorrect.\n  It must be"));
+    EXPECT_TRUE(text.out.contains("\n\n3 of 4 clubs matched; 1 could not be matched: 8.\n\nMessages:\n"
+                                  "  The Clubs(4) weight port input is incorrect.\n  It must be"));
 
     const CliRun csv = runCli({"calculate", dataPath("component_example.json"), "--format", "csv"});
     EXPECT_EQ(csv.exitCode, 0);
@@ -108,6 +109,27 @@ TEST(Cli, TextAndCsvOutput) {
                               "Club MOI (kg-cm^2),Weight Port (inch),Gram+/-,Swing Weight,COP     (grip end),"
                               "COP     (sole end)\r");
     EXPECT_EQ(lines.value(1), "1,45,35.5,286,2750,4,4.61,D:1.94,42.02,2.98\r");
+}
+
+TEST(Cli, CalculateSaysWhatTheRunDidAsTheWindowDoes) {
+    // The second club is below the favourite already: no shortening matches it.
+    const CliRun text = runCli({"calculate", dataPath("length_example.json")});
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_TRUE(text.out.endsWith("\n\n1 of 2 clubs matched; 1 could not be matched: 6.\n"))
+        << text.out.toStdString();
+
+    EXPECT_EQ(runJson({"calculate", dataPath("component_out_of_range.json"), "--format", "json"})
+                  .value(u"summary")
+                  .toString(),
+              "3 of 3 clubs matched; 2 swing weights are out of range: 2, 3.");
+    EXPECT_EQ(runJson({"calculate", "--optimize", dataPath("length_edited.json"), "--format", "json"})
+                  .value(u"summary")
+                  .toString(),
+              "0 of 2 clubs match with their Length +/-; 2 do not match: 5, 6.");
+    // Nothing was calculated by show, and CSV holds the sheet alone.
+    EXPECT_FALSE(runJson({"show", dataPath("length_example.json"), "--format", "json"}).contains(u"summary"));
+    EXPECT_FALSE(
+        runCli({"calculate", dataPath("length_example.json"), "--format", "csv"}).out.contains("matched"));
 }
 
 TEST(Cli, ExitCodes) {

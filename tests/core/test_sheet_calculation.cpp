@@ -6,7 +6,9 @@
 #include "support/fake_prompter.h"
 #include "support/refused_sheets.h"
 #include "support/sheet_fill.h"
+#include "support/test_paths.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,6 +26,13 @@ std::unique_ptr<Worksheet> sheetOf(const QByteArray& json) {
     return sheet;
 }
 
+// A JSON sheet of tests/data.
+QByteArray fixture(const char* name) {
+    QFile file(test::dataPath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
 // A full length sheet of twelve clubs with the worked example's header.
 void fillTwelveClubs(Worksheet& sheet, const char* favoriteMoi) {
     sheet.selectSetRows(12);
@@ -34,6 +43,30 @@ void fillTwelveClubs(Worksheet& sheet, const char* favoriteMoi) {
     sheet.setHeadlessField(HeadlessField::TipWeight, QStringLiteral("3"));
     for (int row = 1; row <= 12; ++row)
         fillRow(sheet, row, {"", "2870", "", "1.5", "2.5", "200", "0.5"});
+}
+
+// A sheet, the command run over it, and what the run says of it.
+struct LineCase {
+    const char* what;
+    QByteArray json;
+    bool optimize;
+    const char* summary;
+    QList<int> unmatched;
+    QList<int> outOfRange;
+};
+
+void expectLines(std::initializer_list<LineCase> cases) {
+    for (const LineCase& c : cases) {
+        std::unique_ptr<Worksheet> sheet = sheetOf(c.json);
+        ASSERT_TRUE(sheet) << c.what;
+        FakePrompter prompter;
+        const CalcOutcome outcome =
+            runCalculation(*sheet, c.optimize ? CalcCommand::Optimize : CalcCommand::Calculate, prompter);
+        EXPECT_EQ(outcome.summary, QString::fromLatin1(c.summary)) << c.what;
+        EXPECT_EQ(outcome.run.unmatched, c.unmatched) << c.what;
+        EXPECT_EQ(outcome.run.outOfRange, c.outOfRange) << c.what;
+        EXPECT_EQ(outcome.run.matched.size() + outcome.run.unmatched.size(), outcome.run.clubs) << c.what;
+    }
 }
 
 } // namespace
@@ -93,17 +126,23 @@ TEST(SheetCalculation, EachRunSaysWhatItDidInOneLine) {
     struct Case {
         const char* what;
         const char* favoriteMoi;
-        int rowsWithInputs; // the others are left empty
+        int rowsWithInputs; // the others lack their club MOI
         bool optimize;
         const char* summary;
     };
     const Case cases[] = {
         {"every club matched", "2800", 12, false, "12 of 12 clubs matched."},
-        {"some rows empty", "2800", 8, false, "8 of 12 clubs matched."},
+        {"some rows lack a value", "2800", 8, false,
+         "8 of 12 clubs matched; 4 could not be matched: row 9, row 10, row 11, row 12."},
         {"a favourite no cut reaches", "1000", 12, false,
          "No club matched: no length change within 8 inches reaches the favorite MOI."},
-        {"no row filled in", "2800", 0, false, "No club matched: no row has every value the calculation needs."},
-        {"Optimize", "2800", 5, true, "5 of 12 clubs re-checked with their Length +/-."},
+        {"clubs already below the favourite, named in a short list", "3000", 12, false,
+         "0 of 12 clubs matched; 12 could not be matched: row 1, row 2, row 3, row 4 and 8 more."},
+        {"no row filled in", "2800", 0, false,
+         "No club matched: no row has every value the calculation needs."},
+        {"Optimize of changes never calculated", "2800", 5, true,
+         "0 of 12 clubs match with their Length +/-; 12 do not match: row 1, row 2, row 3, row 4 and 8 "
+         "more."},
     };
     for (const Case& c : cases) {
         Worksheet sheet(SheetKind::MoiMatchingByLength);
@@ -118,11 +157,182 @@ TEST(SheetCalculation, EachRunSaysWhatItDidInOneLine) {
     }
 }
 
-TEST(SheetCalculation, ASheetOfOneClubSaysItInTheSingular) {
-    std::unique_ptr<Worksheet> sheet = sheetOf(R"({"kind": "AssembledClubMoi", "header": {"favoriteClubMoi": "2800"},
-        "rows": [["7i", "2700", "37", "10"]]})");
+TEST(SheetCalculation, TheLineCountsOnlyTheClubsThatReachTheFavouriteAndNamesTheOthers) {
+    // Length sheets with the worked example's header and a club in each row: its
+    // number and its MOI.
+    auto lengthSheet = [](std::initializer_list<std::pair<const char*, const char*>> clubs) {
+        QByteArray rows;
+        for (const auto& [number, moi] : clubs)
+            rows += QByteArray(rows.isEmpty() ? "" : ", ") + R"([")" + number + R"(", ")" + moi +
+                    R"(", "", "1.5", "2.5", "200", "0.5"])";
+        return R"({"kind": "MoiMatchingByLength", "header": {"favoriteClubMoi": "2800", "setRows": )" +
+               QByteArray::number(static_cast<int>(clubs.size())) +
+               R"(}, "headless": {"headlessClubMoi": "700", "shaftLength": "44", "tipLength": "2",
+               "tipWeight": "3"}, "rows": [)" +
+               rows + "]}";
+    };
+    expectLines({
+        {"twelve assembled clubs", fixture("plot_set.json"), false, "12 of 12 clubs matched.", {}, {}},
+        {"a weight port refused",
+         fixture("assembled_example.json"),
+         false,
+         "3 of 4 clubs matched; 1 could not be matched: 8.",
+         {4},
+         {}},
+        {"a club already below the favourite, with no change",
+         fixture("length_example.json"),
+         false,
+         "1 of 2 clubs matched; 1 could not be matched: 6.",
+         {2},
+         {}},
+        {"a club at the favourite matches, clubs below it do not",
+         fixture("printed_set.json"),
+         false,
+         "7 of 12 clubs matched; 5 could not be matched: PW, GW, SW, LW, UW.",
+         {8, 9, 10, 11, 12},
+         {}},
+        // One step of the search changes this club's MOI by about 1.22 kg-cm^2.
+        {"below the favourite by less than a step, and by more",
+         lengthSheet({{"3", "2870"}, {"4", "2799"}, {"5", "2798.5"}}),
+         false,
+         "2 of 3 clubs matched; 1 could not be matched: 5.",
+         {3},
+         {}},
+        {"a club whose shortening would exceed the search",
+         lengthSheet({{"3", "2870"}, {"4", "4500"}}),
+         false,
+         "1 of 2 clubs matched; 1 could not be matched: 4.",
+         {2},
+         {}},
+        {"an empty row is no club",
+         fixture("component_example.json"),
+         false,
+         "2 of 2 clubs matched.",
+         {},
+         {}},
+        {"two swing weights past the scale",
+         fixture("component_out_of_range.json"),
+         false,
+         "3 of 3 clubs matched; 2 swing weights are out of range: 2, 3.",
+         {},
+         {2, 3}},
+        {"one swing weight past the scale, a weight port refused",
+         R"({"kind": "ComponentMoiMatching", "header": {"favoriteClubMoi": "2800", "setRows": 3},
+            "rows": [["1", "45", "35.5", "286", "2750", "4"], ["2", "45", "35.5", "286", "2750", "41"],
+                     ["3", "45", "14", "286", "2750", "4"]]})",
+         false,
+         "2 of 3 clubs matched; 1 could not be matched: 2; 1 swing weight is out of range: 3.",
+         {2},
+         {3}},
+        {"every weight port refused",
+         R"({"kind": "AssembledClubMoi", "header": {"favoriteClubMoi": "2800", "setRows": 2},
+            "rows": [["5", "2750", "45", "41"], ["6", "2850", "45", "-1"]]})",
+         false,
+         "No club matched: the weight port of every club was refused.",
+         {1, 2},
+         {}},
+        {"Optimize of hand-edited changes",
+         fixture("length_edited.json"),
+         true,
+         "0 of 2 clubs match with their Length +/-; 2 do not match: 5, 6.",
+         {1, 2},
+         {}},
+        {"Optimize of changes a step either side of the crossing, and two steps",
+         R"({"kind": "MoiMatchingByLength", "header": {"favoriteClubMoi": "2800", "setRows": 4},
+            "headless": {"headlessClubMoi": "700", "shaftLength": "44", "tipLength": "2", "tipWeight": "3"},
+            "rows": [["a", "2870", "", "1.5", "2.5", "200", "0.5", "", "0.55"],
+                     ["b", "2870", "", "1.5", "2.5", "200", "0.5", "", "0.56"],
+                     ["c", "2870", "", "1.5", "2.5", "200", "0.5", "", "0.57"],
+                     ["d", "2870", "", "1.5", "2.5", "200", "0.5", "", "0.58"]]})",
+         true,
+         "2 of 4 clubs match with their Length +/-; 2 do not match: a, d.",
+         {1, 4},
+         {}},
+    });
+}
+
+TEST(SheetCalculation, OptimizeRightAfterCalculateJudgesEachClubAlike) {
+    std::unique_ptr<Worksheet> sheet = sheetOf(fixture("printed_set.json"));
     FakePrompter prompter;
-    EXPECT_EQ(runCalculation(*sheet, CalcCommand::Calculate, prompter).summary, QStringLiteral("The club matched."));
+    const CalcRun calculated = runCalculation(*sheet, CalcCommand::Calculate, prompter).run;
+    const CalcOutcome optimized = runCalculation(*sheet, CalcCommand::Optimize, prompter);
+    EXPECT_EQ(optimized.run.matched, calculated.matched);
+    EXPECT_EQ(optimized.run.unmatched, calculated.unmatched);
+    EXPECT_EQ(optimized.summary,
+              "7 of 12 clubs match with their Length +/-; 5 do not match: PW, GW, SW, LW, UW.");
+}
+
+TEST(SheetCalculation, ALongListNamesTheFirstClubsAndCountsTheRest) {
+    struct Case {
+        int unmatched;
+        const char* list;
+    };
+    const Case cases[] = {
+        {5, "1, 2, 3, 4, 5"},
+        {6, "1, 2, 3, 4 and 2 more"},
+        {11, "1, 2, 3, 4 and 7 more"},
+    };
+    for (const Case& c : cases) {
+        // Clubs that lack their head weight cannot be matched; the last club can.
+        Worksheet sheet(SheetKind::MoiMatchingByLength);
+        fillTwelveClubs(sheet, "2800");
+        for (int row = 1; row <= 12; ++row)
+            sheet.setCellText(LengthCol::ClubNo, row, QString::number(row));
+        for (int row = 1; row <= c.unmatched; ++row)
+            sheet.setCellText(LengthCol::HeadWeight, row, QString());
+        FakePrompter prompter;
+        EXPECT_EQ(runCalculation(sheet, CalcCommand::Calculate, prompter).summary,
+                  QStringLiteral("%1 of 12 clubs matched; %2 could not be matched: %3.")
+                      .arg(12 - c.unmatched)
+                      .arg(c.unmatched)
+                      .arg(QString::fromLatin1(c.list)));
+    }
+}
+
+TEST(SheetCalculation, ASheetOfOneClubSaysItInTheSingular) {
+    const QByteArray lengthHeader = R"("kind": "MoiMatchingByLength", "header": {"favoriteClubMoi": "2800"},
+        "headless": {"headlessClubMoi": "700", "shaftLength": "44", "tipLength": "2", "tipWeight": "3"})";
+    expectLines({
+        {"assembled",
+         R"({"kind": "AssembledClubMoi", "header": {"favoriteClubMoi": "2800"},
+            "rows": [["7i", "2700", "37", "10"]]})",
+         false,
+         "The club matched.",
+         {},
+         {}},
+        {"assembled, weight port refused",
+         R"({"kind": "AssembledClubMoi", "header": {"favoriteClubMoi": "2800"},
+            "rows": [["7i", "2700", "37", "33"]]})",
+         false,
+         "The club could not be matched.",
+         {1},
+         {}},
+        {"length, already below the favourite",
+         "{" + lengthHeader + R"(, "rows": [["6", "2790", "", "1.5", "2.5", "200", "0.5"]]})",
+         false,
+         "The club could not be matched.",
+         {1},
+         {}},
+        {"length, Optimize at the change Calculate found",
+         "{" + lengthHeader + R"(, "rows": [["5", "2870", "", "1.5", "2.5", "200", "0.5", "", "0.57"]]})",
+         true,
+         "The club matches with its Length +/-.",
+         {},
+         {}},
+        {"length, Optimize at a rounder change",
+         "{" + lengthHeader + R"(, "rows": [["5", "2870", "", "1.5", "2.5", "200", "0.5", "", "0.5"]]})",
+         true,
+         "The club does not match with its Length +/-.",
+         {1},
+         {}},
+        {"component, swing weight past the scale",
+         R"({"kind": "ComponentMoiMatching",
+            "header": {"favoriteClubMoi": "2800"}, "rows": [["1", "45", "14", "286", "2750", "4"]]})",
+         false,
+         "The club matched; its swing weight is out of range.",
+         {},
+         {1}},
+    });
 }
 
 TEST(SheetCalculation, AnInputErrorStopsTheRunAndSaysSo) {
@@ -137,6 +347,11 @@ TEST(SheetCalculation, AnInputErrorStopsTheRunAndSaysSo) {
     const CalcOutcome outcome = runCalculation(sheet, CalcCommand::Calculate, prompter);
     EXPECT_TRUE(outcome.run.stopped);
     EXPECT_EQ(outcome.summary, QStringLiteral("Stopped by an input error: 1 of 2 clubs matched before it."));
+
+    sheet.selectSetRows(1);
+    sheet.setCellText(AssembledCol::ClubMoi, 1, QStringLiteral("1e999"));
+    EXPECT_EQ(runCalculation(sheet, CalcCommand::Calculate, prompter).summary,
+              QStringLiteral("Stopped by an input error: the club could not be matched."));
 }
 
 TEST(StaleResults, FollowTheInputsOfEachResult) {

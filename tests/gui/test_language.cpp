@@ -1,6 +1,8 @@
 // The windows' languages: which one a start picks, Help > Language, the
 // catalogues built in (complete, and in step with the texts of the sources), and
 // Qt's own catalogue loaded beside ours.
+#include "core/calc/sheet_calculation.h"
+#include "core/documents/sheet_json.h"
 #include "core/settings/settings_store.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/help_viewer.h"
@@ -49,13 +51,14 @@ struct Entry {
 };
 
 // The text of the element the reader stands on: Linguist writes a control
-// character as <byte value="xd"/>, and plural forms as <numerusform> children.
+// character as <byte value="xd"/>, and plural forms as <numerusform> children,
+// each on a line of its own (the line breaks between them are no text).
 QString elementText(QXmlStreamReader& xml) {
     QString text;
     int depth = 1;
     while (depth > 0 && !xml.atEnd()) {
         xml.readNext();
-        if (xml.isCharacters()) {
+        if (xml.isCharacters() && !(depth == 1 && xml.isWhitespace())) {
             text += xml.text();
         } else if (xml.isStartElement()) {
             ++depth;
@@ -192,6 +195,32 @@ TEST(Language, EveryCatalogueHoldsEveryTextOfTheSources) {
                 << QDir(copy).dirName().toStdString() << " lacks " << entry.context.toStdString() << ": \""
                 << entry.source.toStdString() << "\" (build the update_translations target and translate it)";
         }
+    }
+}
+
+TEST(Language, TheCalculationLineCountsWithTheLanguagesOwnPlurals) {
+    QString error;
+    const std::unique_ptr<Worksheet> sheet =
+        sheetFromJson(R"({"kind": "ComponentMoiMatching", "header": {"favoriteClubMoi": "2800", "setRows": 4},
+            "rows": [["1", "45", "35.5", "286", "2750", "4"], ["", "45", "35.5", "286", "2750", "41"],
+                     ["3", "45", "14", "286", "2750", "4"], ["4", "45", "40", "286", "2750", "4"]]})",
+                      &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    const struct {
+        const char* code;
+        const char* line;
+    } cases[] = {
+        {"de", "3 von 4 Schlägern abgestimmt; 1 konnte nicht abgestimmt werden: Zeile 2; "
+               "2 Schwunggewichte liegen nicht im Bereich: 3, 4."},
+        {"ja", "4本中3本をマッチングしました。1本はマッチングできませんでした: 2行目。"
+               "2本のスイングウェイトが範囲外です: 3、4。"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(installLanguage(*QCoreApplication::instance(), QString::fromLatin1(c.code))) << c.code;
+        test::FakePrompter prompter;
+        EXPECT_EQ(runCalculation(*sheet, CalcCommand::Calculate, prompter).summary, QString::fromUtf8(c.line))
+            << c.code;
+        removeLanguages();
     }
 }
 

@@ -155,10 +155,85 @@ TEST_F(WorksheetPageTest, EveryCalculateSaysInTheStatusBarWhatItDid) {
     EXPECT_TRUE(prompter.messages.isEmpty());
     EXPECT_EQ(status(), "No club matched: no length change within 8 inches reaches the favorite MOI.");
 
+    // The changes of the first Calculate, and none, against a favourite no club reaches.
     click("Command5");
-    EXPECT_EQ(status(), "12 of 12 clubs re-checked with their Length +/-.");
+    EXPECT_EQ(
+        status(),
+        "0 of 12 clubs match with their Length +/-; 12 do not match: row 1, row 2, row 3, row 4 and 8 more.");
     showTab(SheetKind::AssembledClubMoi);
     EXPECT_EQ(status(), "") << "the line belongs to the tab it was said on";
+    showTab(SheetKind::MoiMatchingByLength);
+    EXPECT_EQ(
+        status(),
+        "0 of 12 clubs match with their Length +/-; 12 do not match: row 1, row 2, row 3, row 4 and 8 more.");
+}
+
+TEST_F(WorksheetPageTest, TheLineNamesTheClubsThatCouldNotBeMatchedUntilTheSheetChanges) {
+    const QString path = folder.filePath("irons.cm2");
+    calculatedLengthSheet();
+    dialogs.results = {FakeFileDialogs::chosen(path)};
+    action("mnuSaveAs")->trigger();
+    ASSERT_TRUE(QFile::exists(path));
+    const QString line = "1 of 2 clubs matched; 1 could not be matched: 6.";
+    const QString aged = "The sheet changed after this calculation: " + line;
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QString line;
+    };
+    const Case cases[] = {
+        {"a typed cell",
+         [this] { typeIntoCell(SheetKind::MoiMatchingByLength, LengthCol::HeadWeight, 1, "201"); }, aged},
+        {"the favourite MOI typed", [this] { typeInto("tab1FMOI", "2805"); }, aged},
+        {"a row more",
+         [this] {
+             child<QWidget>("tab1Clubs")->setFocus();
+             press(Qt::Key_Down);
+         },
+         aged},
+        {"Undo of the Calculate", [this] { action("mnuUndo")->trigger(); }, aged},
+        {"Save As, no change",
+         [this] {
+             dialogs.results = {FakeFileDialogs::chosen(folder.filePath("copy.cm2"))};
+             action("mnuSaveAs")->trigger();
+         },
+         line},
+        {"an Open cancelled",
+         [this] {
+             prompter.saveAnswers = {SaveChoice::Discard};
+             action("mnuOpen")->trigger();
+         },
+         line},
+        {"Open",
+         [&] {
+             prompter.saveAnswers = {SaveChoice::Discard};
+             dialogs.results = {FakeFileDialogs::chosen(path)};
+             action("mnuOpen")->trigger();
+         },
+         ""},
+        {"New",
+         [this] {
+             prompter.answers = {true};
+             action("mnuNew")->trigger();
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        // A club below the favourite already: no shortening brings it there.
+        typeIntoCell(SheetKind::MoiMatchingByLength, LengthCol::ClubMoi, 2, "2790");
+        click("Command2");
+        ASSERT_EQ(status(), line) << c.what;
+        c.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(status(), c.line) << c.what;
+    }
+
+    // A refusal's line goes with the change that may put it right.
+    click("Command2");
+    ASSERT_TRUE(status().startsWith("Nothing calculated: ")) << status().toStdString();
+    typeInto("tab1FMOI", "2800");
+    EXPECT_EQ(status(), "");
 }
 
 TEST_F(WorksheetPageTest, CalculateAloneLeavesNothingToSave) {

@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace velorim;
 
 namespace {
@@ -62,6 +64,18 @@ TEST_F(TranslatedTexts, CalculationSummaryAndPrintedLabelsAreTranslated) {
     const CalcOutcome outcome = runCalculation(sheet, CalcCommand::Calculate, prompter);
     EXPECT_EQ(outcome.summary.toStdString(),
               "[Nothing calculated: [The favorite club MOI must be greater than '0'.]]");
+
+    // A line made of parts: each part, the list between the names and the end.
+    QString error;
+    const std::unique_ptr<Worksheet> clubs =
+        sheetFromJson(R"({"kind": "ComponentMoiMatching", "header": {"favoriteClubMoi": "2800", "setRows": 3},
+            "rows": [["1", "45", "35.5", "286", "2750", "4"], ["", "45", "35.5", "286", "2750", "41"],
+                     ["3", "45", "14", "286", "2750", "4"]]})",
+                      &error);
+    ASSERT_TRUE(clubs) << error.toStdString();
+    EXPECT_EQ(runCalculation(*clubs, CalcCommand::Calculate, prompter).summary.toStdString(),
+              "[[[[2 of 3 clubs matched]; [1 could not be matched: [row 2]]]; "
+              "[1 swing weight is out of range: 3]].]");
 
     QStringList printed;
     for (const HeaderLine& line : parseHeaderPieces(sheetPrintHeaderPieces(sheet, QString(), "Face")))

@@ -51,8 +51,7 @@ QString shownSwingWeightText(const QString& cellText) {
 }
 
 CalcRun CalculateBPM(Worksheet& sheet, Prompter& prompter) {
-    CalcRun run;
-    run.rows = sheet.rowCount();
+    CalcRun run = CalcRun::over(sheet);
     const std::optional<double> favoriteEntry = detail::favoriteMoiEntry(sheet, prompter);
     if (!favoriteEntry)
         return run;
@@ -61,24 +60,24 @@ CalcRun CalculateBPM(Worksheet& sheet, Prompter& prompter) {
         const double favoriteMoi = finite(toComponentCalcMoi(favorite));
         const int rows = sheet.rowCount();
         for (int row = 1; row <= rows; ++row) {
+            // Each value is read once the one before it is greater than 0; a row short
+            // of one is passed over.
             const float length = readSingle(sheet, ComponentCol::ClubLength, row);
-            if (!(length > 0))
+            const float balance = length > 0 ? readSingle(sheet, ComponentCol::BalancePoint, row) : 0;
+            const float weight = balance > 0 ? readSingle(sheet, ComponentCol::ClubWeight, row) : 0;
+            const double moiText =
+                weight > 0 ? finite(readNumber(sheet.cellText(ComponentCol::ClubMoi, row))) : 0;
+            if (!(moiText > 0)) {
+                run.passOver(sheet, row);
                 continue;
-            const float balance = readSingle(sheet, ComponentCol::BalancePoint, row);
-            if (!(balance > 0))
-                continue;
-            const float weight = readSingle(sheet, ComponentCol::ClubWeight, row);
-            if (!(weight > 0))
-                continue;
-            const double moiText = finite(readNumber(sheet.cellText(ComponentCol::ClubMoi, row)));
-            if (!(moiText > 0))
-                continue;
+            }
             ++run.withInputs;
             const float clubMoi = single(toComponentCalcMoi(moiText));
             const float port = readSingle(sheet, ComponentCol::WeightPort, row);
             const double L = length, B = balance, W = weight, P = port, Ic = clubMoi;
             if (single(L - P) < 5) {
                 prompter.message(messages::weightPortIncorrect(row));
+                run.unmatched.append(row);
                 continue;
             }
             const float points = single(((B - 14) * (W / 28.35) - 161) / 1.75);
@@ -88,11 +87,16 @@ CalcRun CalculateBPM(Worksheet& sheet, Prompter& prompter) {
             const float balanceFeet = single(B / 12);
             const float copGrip = single(divide(Ic * 12, static_cast<double>(balanceFeet) * mass));
             const float copSole = single(L - copGrip);
+            const QString swingWeight = swingWeightText(points);
             sheet.setCellNumber(ComponentCol::GramChange, row, roundHalfEven(grams, 2));
-            sheet.setCellText(ComponentCol::SwingWeight, row, swingWeightText(points));
+            sheet.setCellText(ComponentCol::SwingWeight, row, swingWeight);
             sheet.setCellNumber(ComponentCol::CopGripEnd, row, roundHalfEven(copGrip, 2), Precision::Single);
             sheet.setCellNumber(ComponentCol::CopSoleEnd, row, roundHalfEven(copSole, 2), Precision::Single);
             ++run.written;
+            // As on the assembled sheet: the grams are the favourite's to the last place shown.
+            run.matched.append(row);
+            if (swingWeight == QLatin1StringView(kOutOfRange))
+                run.outOfRange.append(row);
         }
     } catch (const detail::ArithmeticFault&) {
         prompter.message(messages::parameterInputError());

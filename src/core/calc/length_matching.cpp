@@ -8,6 +8,7 @@
 #include "core/model/worksheet.h"
 #include "core/ui/prompter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -75,11 +76,12 @@ std::optional<ClubData> readClub(const Worksheet& sheet, int row, const ShaftDat
     return club;
 }
 
+// What the calculation of one row did.
+enum class RowResult { NotWritten, Written, Matched };
+
 // Runs body over every row with the shaft data; handles the common checks and failures.
-// body returns whether it wrote the row's results.
 template <typename RowFn> CalcRun runOverRows(Worksheet& sheet, Prompter& prompter, RowFn body) {
-    CalcRun run;
-    run.rows = sheet.rowCount();
+    CalcRun run = CalcRun::over(sheet);
     const std::optional<double> favoriteTextEntry = detail::favoriteMoiEntry(sheet, prompter);
     if (!favoriteTextEntry)
         return run;
@@ -88,11 +90,16 @@ template <typename RowFn> CalcRun runOverRows(Worksheet& sheet, Prompter& prompt
         const ShaftData shaft = readShaft(sheet, favoriteText);
         const int rows = sheet.rowCount();
         for (int row = 1; row <= rows; ++row) {
-            if (const std::optional<ClubData> club = readClub(sheet, row, shaft)) {
-                ++run.withInputs;
-                if (body(row, shaft, *club))
-                    ++run.written;
+            const std::optional<ClubData> club = readClub(sheet, row, shaft);
+            if (!club) {
+                run.passOver(sheet, row);
+                continue;
             }
+            ++run.withInputs;
+            const RowResult result = body(row, shaft, *club);
+            if (result != RowResult::NotWritten)
+                ++run.written;
+            (result == RowResult::Matched ? run.matched : run.unmatched).append(row);
         }
     } catch (const detail::ArithmeticFault&) {
         prompter.message(messages::parameterInputError());
@@ -123,6 +130,12 @@ double adjustedMoiAt(const ClubLengthModel& club, double d) {
     return arm * arm * club.headMass * 12 + club.headlessMoi - tipSliceSum(club, d);
 }
 
+bool withinOneStep(const ClubLengthModel& club, double d, double moi, double favoriteMoi) {
+    const double step = std::max(std::abs(adjustedMoiAt(club, d - kSearchStep) - moi),
+                                 std::abs(moi - adjustedMoiAt(club, d + kSearchStep)));
+    return std::abs(favoriteMoi - moi) <= step;
+}
+
 CalcRun DoCalculations(Worksheet& sheet, Prompter& prompter) {
     return runOverRows(sheet, prompter, [&](int row, const ShaftData& shaft, const ClubData& club) {
         const double tipTrim = finite(readNumber(sheet.cellText(LengthCol::TipTrim, row)));
@@ -138,7 +151,7 @@ CalcRun DoCalculations(Worksheet& sheet, Prompter& prompter) {
             }
         }
         if (!found)
-            return false;
+            return RowResult::NotWritten;
         const double adjusted =
             shaft.favoriteText < 1 ? roundHalfEven(moi, 4) : roundHalfEven(finite(moi * kMoiUnit), 2);
         const double error = roundHalfEven(divide(100 * (shaft.favoriteMoi - moi), shaft.favoriteMoi), 2);
@@ -150,7 +163,11 @@ CalcRun DoCalculations(Worksheet& sheet, Prompter& prompter) {
         sheet.setCellNumber(LengthCol::ErrorPercent, row, error);
         sheet.setCellNumber(LengthCol::ClubLength, row, clubLength);
         sheet.setCellNumber(LengthCol::ButtTrim, row, buttTrim);
-        return true;
+        // Past the first candidate the step before was not yet below the favourite,
+        // so one step brackets it. A club that starts below it by more than a step
+        // stays there: the search only shortens.
+        const bool matched = shortening > 0 || withinOneStep(club.model, shortening, moi, shaft.favoriteMoi);
+        return matched ? RowResult::Matched : RowResult::Written;
     });
 }
 
@@ -171,7 +188,8 @@ CalcRun LengthAdjust(Worksheet& sheet, Prompter& prompter) {
         sheet.setCellNumber(LengthCol::AdjustedMoi, row, adjusted);
         sheet.setCellNumber(LengthCol::ErrorPercent, row, error);
         sheet.setCellNumber(LengthCol::ClubLength, row, clubLength);
-        return true;
+        return withinOneStep(club.model, change, moi, shaft.favoriteMoi) ? RowResult::Matched
+                                                                         : RowResult::Written;
     });
 }
 

@@ -27,6 +27,11 @@ double tipSliceSum(const ClubLengthModel& club, double d);
 // NaN too when the slices cannot advance (a shaft length beyond any real club).
 double adjustedMoiAt(const ClubLengthModel& club, double d);
 
+// Whether `moi`, the club's MOI at the length change d, is as close to the
+// favourite as steps of 0.01 inch can bring it: no further from it than one
+// step either way changes the MOI. The tolerance of matching by length.
+bool withinOneStep(const ClubLengthModel& club, double d, double moi, double favoriteMoi);
+
 CalcRun DoCalculations(Worksheet& sheet, Prompter& prompter);
 CalcRun LengthAdjust(Worksheet& sheet, Prompter& prompter);
 

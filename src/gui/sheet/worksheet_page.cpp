@@ -103,6 +103,11 @@ WorksheetPage::WorksheetPage(SheetDocument& document, Prompter& prompter, QWidge
     for (QObject* object : std::as_const(m_clicksAfterCheck))
         object->installEventFilter(this);
     refreshHeader();
+    const Worksheet* sheet = &m_document.sheet();
+    connect(sheet, &Worksheet::cellChanged, this, &WorksheetPage::sheetChanged);
+    connect(sheet, &Worksheet::headerChanged, this, &WorksheetPage::sheetChanged);
+    connect(sheet, &Worksheet::rowCountChanged, this, &WorksheetPage::sheetChanged);
+    connect(sheet, &Worksheet::dataReplaced, this, &WorksheetPage::sheetChanged);
 }
 
 SheetKind WorksheetPage::kind() const {
@@ -541,14 +546,38 @@ bool WorksheetPage::runCommand(CalcCommand command) {
         return false;
     CalcOutcome outcome;
     const QString step = command == CalcCommand::Optimize ? tr("Optimize") : tr("Calculate");
+    m_lineCurrent = false; // what the run writes is no change after it
     m_document.record(step, [&] {
         outcome = runCalculation(m_document.sheet(), command, m_prompter);
         return true;
     });
     if (outcome.refusal)
         focusRefusal(*outcome.refusal);
-    Q_EMIT calculated(outcome.summary);
+    m_calculationLine = outcome.summary;
+    m_lineCurrent = true;
+    m_lineAges = !outcome.refusal;
+    Q_EMIT calculationLineChanged();
     return !outcome.refusal;
+}
+
+void WorksheetPage::clearCalculationLine() {
+    m_lineCurrent = false;
+    if (m_calculationLine.isEmpty())
+        return;
+    m_calculationLine.clear();
+    Q_EMIT calculationLineChanged();
+}
+
+void WorksheetPage::sheetChanged() {
+    if (!m_lineCurrent)
+        return;
+    m_lineCurrent = false;
+    // The counts and names were true of the sheet as the run left it; a refusal
+    // names a value that may be put right now.
+    //: The line of the last Calculate or Optimize (%1), once the sheet has changed since.
+    m_calculationLine =
+        m_lineAges ? tr("The sheet changed after this calculation: %1").arg(m_calculationLine) : QString();
+    Q_EMIT calculationLineChanged();
 }
 
 void WorksheetPage::focusRefusal(const CalcRefusal& refusal) {

@@ -57,6 +57,13 @@ public:
     // focus; false then, and when a box refused to be left.
     bool runCommand(CalcCommand command);
 
+    // What the last Calculate or Optimize on this page did, in one line for the
+    // status bar. A change of the sheet after it ages the line (or clears it, when
+    // the run was refused); empty before the first run.
+    QString calculationLine() const { return m_calculationLine; }
+    // The sheet is another one now (New, Open): the line says nothing of it.
+    void clearCalculationLine();
+
     // The selected block of the grid, or its current cell when nothing is selected.
     PrintBlock selectedBlock() const;
     // How much wider than the outline's grid this page's grid must be to show
@@ -66,8 +73,8 @@ public:
     int gridHeightFor(int rows) const;
 
 Q_SIGNALS:
-    // What a Calculate or Optimize did, in one line.
-    void calculated(const QString& summary);
+    // calculationLine() changed.
+    void calculationLineChanged();
     void plotRequested();
     // The page must be the one on show (a box on it keeps the focus).
     void showRequested();
@@ -91,6 +98,7 @@ private:
     void optimizeClicked();
     void plotClicked();
     void focusRefusal(const CalcRefusal& refusal);
+    void sheetChanged();
 
     // The four headless-club boxes and the Favorite Club MOI box refuse to lose
     // the focus with a bad value.
@@ -118,6 +126,9 @@ private:
     QList<QLineEdit*> m_editedBoxes;             // typed into since last judged
     bool m_checkingBox = false;
     bool m_boxRefused = false; // a box took the focus back during this event
+    QString m_calculationLine;
+    bool m_lineCurrent = false; // the sheet is as the run left it
+    bool m_lineAges = false;    // a change keeps the line, saying it came before (a refusal's goes)
 };
 
 } // namespace velorim::gui

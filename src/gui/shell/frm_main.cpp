@@ -90,8 +90,10 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
         auto* page = new WorksheetPage(document(kind), prompter);
         m_pages[at(kind)] = page;
         SSTab1->addTab(page, tabCaption(kind));
-        connect(page, &WorksheetPage::calculated, this,
-                [this](const QString& summary) { m_calculationSummary->setText(summary); });
+        connect(page, &WorksheetPage::calculationLineChanged, this, [this, page] {
+            if (page == &currentPage())
+                m_calculationSummary->setText(page->calculationLine());
+        });
         connect(page, &WorksheetPage::plotRequested, this, &frmMain::plotRequested);
         connect(page, &WorksheetPage::showRequested, this,
                 [this, kind] { SSTab1->setCurrentIndex(tabIndex(kind)); });
@@ -100,7 +102,7 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
     // A click on another tab waits for the check of the box being left.
     SSTab1->tabBar()->installEventFilter(this);
 
-    // The line stays while menus pass over the bar, until the next run or tab.
+    // The line of the tab on show; it stays while menus pass over the bar.
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     statusBar()->setSizeGripEnabled(true);
     m_calculationSummary = new QLabel(statusBar());
@@ -391,7 +393,7 @@ void frmMain::tabChanged() {
     left.document().flush(tr("Typing"));
     m_shownKind = currentKind();
     m_undoGroup->setActiveStack(document(m_shownKind).undoStack());
-    m_calculationSummary->clear();
+    m_calculationSummary->setText(currentPage().calculationLine());
     updateTitle();
 }
 
@@ -412,13 +414,15 @@ void frmMain::plotRequested() {
 void frmMain::newClicked() {
     if (!commitPendingEdits())
         return;
-    runDocumentStep(tr("New"), [this](SheetKind kind) { return m_commands.New(kind); });
+    if (runDocumentStep(tr("New"), [this](SheetKind kind) { return m_commands.New(kind); }))
+        currentPage().clearCalculationLine();
 }
 
 void frmMain::openClicked() {
     if (!commitPendingEdits())
         return;
-    runDocumentStep(tr("Open"), [this](SheetKind kind) { return m_commands.Open(kind); });
+    if (runDocumentStep(tr("Open"), [this](SheetKind kind) { return m_commands.Open(kind); }))
+        currentPage().clearCalculationLine();
 }
 
 void frmMain::openPath(SheetKind kind, const QString& path) {
@@ -429,7 +433,9 @@ void frmMain::openPath(SheetKind kind, const QString& path) {
         updateTitle();
         return;
     }
-    runDocumentStep(tr("Open"), [this, &path](SheetKind shown) { return m_commands.OpenPath(shown, path); });
+    if (runDocumentStep(tr("Open"),
+                        [this, &path](SheetKind shown) { return m_commands.OpenPath(shown, path); }))
+        currentPage().clearCalculationLine();
 }
 
 void frmMain::showStatusNote(const QString& text) {

@@ -128,7 +128,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     QTabWidget* SSTab1 = nullptr;
-    QLabel* m_calculationSummary = nullptr; // what the last Calculate or Optimize did
+    QLabel* m_calculationSummary = nullptr; // what the last Calculate or Optimize on the tab on show did
     QPointer<HelpViewer> m_help;
     RecentFilesMenu* m_recentFiles = nullptr;
 };
