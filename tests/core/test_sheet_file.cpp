@@ -673,7 +673,25 @@ TEST_F(SheetFileTest, NumberBoxesAreJudgedToTheDecimalsTyped) {
         {"0.20654321", "0.2065432", 0.1},
         {" 45.5 in", "", 0}, // read as the file reads a box: its leading number
         {"", "", 0},
+        {"-99999.99", "", 0},
+        {"-100000.01", "-100000", 100000},
     };
+    // Each box through a real file comes back as the rule says.
+    auto throughTheFile = [this](const QString& text, std::optional<HeadlessField> headless) {
+        Worksheet sheet(SheetKind::MoiMatchingByLength);
+        if (headless)
+            sheet.setHeadlessField(*headless, text);
+        else
+            sheet.setHeaderField(HeaderField::FavoriteClubMoi, text);
+        const QString name = path(QStringLiteral("box.cm2"));
+        EXPECT_TRUE(WriteSheetFile(sheet, name).ok);
+        Worksheet loaded(SheetKind::MoiMatchingByLength);
+        EXPECT_TRUE(load(loaded, name).ok);
+        return headless ? loaded.headlessField(*headless) : loaded.header().favoriteClubMoi;
+    };
+    const std::optional<HeadlessField> boxes[] = {std::nullopt, HeadlessField::HeadlessClubMoi,
+                                                  HeadlessField::ShaftLength, HeadlessField::TipLength,
+                                                  HeadlessField::TipWeight};
     for (const Case& c : cases) {
         const QString text = QString::fromLatin1(c.text);
         const std::optional<UnkeptNumber> unkept = unkeptBoxNumber(text);
@@ -683,18 +701,13 @@ TEST_F(SheetFileTest, NumberBoxesAreJudgedToTheDecimalsTyped) {
             EXPECT_EQ(unkept->shownBack, QString::fromLatin1(c.back));
             EXPECT_EQ(unkept->largest, c.largest) << c.text;
         }
-        // The Favorite Club MOI box through a real file: it comes back as the rule says.
-        Worksheet sheet(SheetKind::AssembledClubMoi);
-        sheet.setHeaderField(HeaderField::FavoriteClubMoi, text);
-        const QString name = path(QStringLiteral("box.cm1"));
-        ASSERT_TRUE(WriteSheetFile(sheet, name).ok);
-        Worksheet loaded(SheetKind::AssembledClubMoi);
-        ASSERT_TRUE(load(loaded, name).ok);
-        const QString back = loaded.header().favoriteClubMoi;
-        if (unkept)
-            EXPECT_EQ(back, unkept->shownBack) << c.text;
-        else
-            EXPECT_EQ(readNumber(back), readNumber(text)) << c.text;
+        for (const std::optional<HeadlessField>& box : boxes) {
+            const QString back = throughTheFile(text, box);
+            if (unkept)
+                EXPECT_EQ(back, unkept->shownBack) << c.text;
+            else
+                EXPECT_EQ(readNumber(back), readNumber(text)) << c.text;
+        }
     }
 }
 
