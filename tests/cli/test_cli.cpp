@@ -40,6 +40,14 @@ QStringList cells(const QJsonObject& sheet, int row, int first, int last) {
     return texts;
 }
 
+// Writes a file of the content into the folder; its path.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return file.fileName();
+}
+
 QStringList strings(const QJsonValue& value) {
     QStringList texts;
     for (const QJsonValue& v : value.toArray())
@@ -221,12 +229,6 @@ TEST(Cli, WorksheetFilesCalculateAndFailCleanly) {
 
 TEST(Cli, ConvertRefusesANumberTheFileWouldGiveBackChanged) {
     QTemporaryDir dir;
-    auto write = [&](const QString& name, const QByteArray& content) {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return file.fileName();
-    };
     struct Case {
         QByteArray sheet;
         const char* out;
@@ -251,7 +253,7 @@ TEST(Cli, ConvertRefusesANumberTheFileWouldGiveBackChanged) {
          "seven significant digits, every number of 9 decimals up to 0.01 exactly; nothing was written"},
     };
     for (const Case& c : cases) {
-        const QString in = write(QStringLiteral("in.json"), c.sheet);
+        const QString in = writeFile(dir, QStringLiteral("in.json"), c.sheet);
         const QString out = dir.filePath(QString::fromLatin1(c.out));
         const CliRun run = runCli({"convert", in, out});
         EXPECT_EQ(run.exitCode, 1) << c.out;
@@ -264,17 +266,12 @@ TEST(Cli, ConvertRefusesANumberTheFileWouldGiveBackChanged) {
 
 TEST(Cli, ExactValuesAtTheLimitsConvertAndReadBackAsShown) {
     QTemporaryDir dir;
-    const QString in = dir.filePath(QStringLiteral("edges.json"));
-    {
-        QFile file(in);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"kind": "MoiMatchingByLength",
+    const QString in = writeFile(dir, QStringLiteral("edges.json"), R"({"kind": "MoiMatchingByLength",
                        "header": {"favoriteClubMoi": "10000000"},
                        "headless": {"headlessClubMoi": "9999.999", "shaftLength": "45.12346",
                                     "tipLength": "1.5", "tipWeight": "2"},
                        "rows": [["1", "131072.00", "", "0.50", "2.00", "200.00", "100000.00"],
                                 ["2", "0.01", "", "5.00", "8.00", "131071.99", "99999.99"]]})");
-    }
     const QString saved = dir.filePath(QStringLiteral("edges.cm2"));
     const CliRun run = runCli({"convert", in, saved});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
