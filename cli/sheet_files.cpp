@@ -3,10 +3,15 @@
 #include "core/documents/sheet_file.h"
 #include "core/documents/sheet_json.h"
 #include "core/io/file_io.h"
+#include "core/model/number_text.h"
 #include "core/printing/print_header.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace velorim::cli {
 
@@ -37,6 +42,33 @@ std::unique_ptr<Worksheet> loadSheet(const QString& path, QString* error) {
     return sheet;
 }
 
+// Why the sheet cannot be written as a worksheet file without changing a number
+// it shows, or nothing. Saving itself takes such a number; the window refuses it
+// where it is typed, so the tool refuses it here.
+std::optional<QString> unkeptNumberProblem(const Worksheet& sheet) {
+    const std::optional<UnkeptNumber> unkept = firstUnkeptNumber(sheet);
+    if (!unkept)
+        return std::nullopt;
+    const QString back = std::isfinite(unkept->back)
+                             ? QStringLiteral("which the file would give back as %1").arg(unkept->shownBack)
+                             : QStringLiteral("which is too large for the file");
+    if (unkept->box) {
+        const QString numbers = unkept->places == 0
+                                    ? QStringLiteral("every whole number")
+                                    : QStringLiteral("every number of %1 decimals").arg(unkept->places);
+        return QStringLiteral("the %1 box holds %2, %3; it keeps about seven significant digits, %4 up to %5 "
+                              "exactly; nothing was written")
+            .arg(QLatin1StringView(unkept->box), unkept->shown, back, numbers,
+                 plainDecimalText(unkept->largest));
+    }
+    const ColumnSpec& spec = sheet.column(unkept->column);
+    return QStringLiteral("row %1, %2 holds %3, %4; it keeps every number from %5 to %6 exactly; nothing was "
+                          "written")
+        .arg(QString::number(unkept->row), QString::fromLatin1(spec.header).simplified(), unkept->shown, back,
+             fixedText(std::max(spec.minimum, -unkept->largest), unkept->places),
+             fixedText(unkept->largest, unkept->places));
+}
+
 } // namespace
 
 std::unique_ptr<Worksheet> loadSheetOrSay(const QString& path, QTextStream& err) {
@@ -54,6 +86,10 @@ bool writeSheet(const Worksheet& sheet, const QString& path, QString* error) {
         if (kind != sheet.kind()) {
             *error = QStringLiteral("%1: %2 sheets are saved as .%3, not .%4")
                          .arg(path, kindName(sheet.kind()), fileType(sheet.kind()), fileType(kind));
+            return false;
+        }
+        if (const std::optional<QString> problem = unkeptNumberProblem(sheet)) {
+            *error = QStringLiteral("%1: %2").arg(path, *problem);
             return false;
         }
         written = WriteSheetFile(sheet, path);

@@ -407,6 +407,41 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
         <source>&quot;%1&quot; is not a number. Favorite Club MOI takes the favourite club&apos;s MOI as one number, for example 2750 or 0.2065, with a point for decimals.</source>
         <translation>&quot;%1&quot; ist keine Zahl. Referenz-MOI nimmt das MOI des Referenzschlägers als eine Zahl, zum Beispiel 2750 oder 0.2065, mit Punkt für Dezimalstellen.</translation>
     </message>
+    <message>
+        <source>Headless Club MOI</source>
+        <translation>Schläger-MOI ohne Kopf</translation>
+    </message>
+    <message>
+        <source>Shaft Length</source>
+        <translation>Schaftlänge</translation>
+    </message>
+    <message>
+        <source>Tip Length</source>
+        <translation>Tip-Länge</translation>
+    </message>
+    <message>
+        <source>Tip Weight</source>
+        <translation>Tip-Gewicht</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly: the file would give it back as %2. %3 keeps every number from %4 to %5 exactly.</source>
+        <extracomment>%1 is what was typed, %2 the number a saved file would give back, %3 the column&apos;s caption, %4 and %5 the lowest and highest number the file keeps exactly.</extracomment>
+        <translation>%1 lässt sich nicht genau speichern: Die Datei gäbe den Wert als %2 zurück. %3 behält jede Zahl von %4 bis %5 genau.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly. %2 keeps about seven significant digits: every whole number up to %3 is kept exactly.</source>
+        <extracomment>%1 is what was typed, %2 the box&apos;s name, %3 the largest whole number the file keeps exactly.</extracomment>
+        <translation>%1 lässt sich nicht genau speichern. %2 behält etwa sieben gültige Ziffern: Jede ganze Zahl bis %3 bleibt genau erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly. %2 keeps about seven significant digits: with %3 decimals, every number up to %4 is kept exactly.</source>
+        <extracomment>%1 is what was typed, %2 the box&apos;s name, %3 how many decimals it has, %4 the largest number of that many decimals the file keeps exactly.</extracomment>
+        <translation>%1 lässt sich nicht genau speichern. %2 behält etwa sieben gültige Ziffern: Mit %3 Dezimalstellen bleibt jede Zahl bis %4 genau erhalten.</translation>
+    </message>
+    <message>
+        <source>Favorite Club MOI</source>
+        <translation>Referenz-MOI</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompter</name>

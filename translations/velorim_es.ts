@@ -407,6 +407,41 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
         <source>&quot;%1&quot; is not a number. Favorite Club MOI takes the favourite club&apos;s MOI as one number, for example 2750 or 0.2065, with a point for decimals.</source>
         <translation>&quot;%1&quot; no es un número. MOI del palo favorito admite el MOI del palo favorito como un solo número, por ejemplo 2750 o 0.2065, con punto para los decimales.</translation>
     </message>
+    <message>
+        <source>Headless Club MOI</source>
+        <translation>MOI del palo sin cabeza</translation>
+    </message>
+    <message>
+        <source>Shaft Length</source>
+        <translation>Longitud de varilla</translation>
+    </message>
+    <message>
+        <source>Tip Length</source>
+        <translation>Longitud de punta</translation>
+    </message>
+    <message>
+        <source>Tip Weight</source>
+        <translation>Peso de punta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly: the file would give it back as %2. %3 keeps every number from %4 to %5 exactly.</source>
+        <extracomment>%1 is what was typed, %2 the number a saved file would give back, %3 the column&apos;s caption, %4 and %5 the lowest and highest number the file keeps exactly.</extracomment>
+        <translation>%1 no se puede guardar con exactitud: el archivo lo devolvería como %2. %3 conserva con exactitud todo número de %4 a %5.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly. %2 keeps about seven significant digits: every whole number up to %3 is kept exactly.</source>
+        <extracomment>%1 is what was typed, %2 the box&apos;s name, %3 the largest whole number the file keeps exactly.</extracomment>
+        <translation>%1 no se puede guardar con exactitud. %2 conserva unas siete cifras significativas: todo número entero hasta %3 se conserva con exactitud.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly. %2 keeps about seven significant digits: with %3 decimals, every number up to %4 is kept exactly.</source>
+        <extracomment>%1 is what was typed, %2 the box&apos;s name, %3 how many decimals it has, %4 the largest number of that many decimals the file keeps exactly.</extracomment>
+        <translation>%1 no se puede guardar con exactitud. %2 conserva unas siete cifras significativas: con %3 decimales, todo número hasta %4 se conserva con exactitud.</translation>
+    </message>
+    <message>
+        <source>Favorite Club MOI</source>
+        <translation>MOI del palo favorito</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompter</name>

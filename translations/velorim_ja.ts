@@ -407,6 +407,41 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>&quot;%1&quot; is not a number. Favorite Club MOI takes the favourite club&apos;s MOI as one number, for example 2750 or 0.2065, with a point for decimals.</source>
         <translation>「%1」は数値ではありません。基準クラブMOIには基準クラブのMOIを1つの数値で入力してください (例: 2750 または 0.2065、小数は小数点「.」で)。</translation>
     </message>
+    <message>
+        <source>Headless Club MOI</source>
+        <translation>ヘッドなしクラブMOI</translation>
+    </message>
+    <message>
+        <source>Shaft Length</source>
+        <translation>シャフト長さ</translation>
+    </message>
+    <message>
+        <source>Tip Length</source>
+        <translation>チップ長さ</translation>
+    </message>
+    <message>
+        <source>Tip Weight</source>
+        <translation>チップ重量</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly: the file would give it back as %2. %3 keeps every number from %4 to %5 exactly.</source>
+        <extracomment>%1 is what was typed, %2 the number a saved file would give back, %3 the column&apos;s caption, %4 and %5 the lowest and highest number the file keeps exactly.</extracomment>
+        <translation>%1 は正確に保存できません。ファイルからは %2 として読み込まれます。%3 で正確に保存できるのは %4～%5 の数値です。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly. %2 keeps about seven significant digits: every whole number up to %3 is kept exactly.</source>
+        <extracomment>%1 is what was typed, %2 the box&apos;s name, %3 the largest whole number the file keeps exactly.</extracomment>
+        <translation>%1 は正確に保存できません。%2 の有効桁数は約7桁です。整数は %3 まで正確に保存されます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly. %2 keeps about seven significant digits: with %3 decimals, every number up to %4 is kept exactly.</source>
+        <extracomment>%1 is what was typed, %2 the box&apos;s name, %3 how many decimals it has, %4 the largest number of that many decimals the file keeps exactly.</extracomment>
+        <translation>%1 は正確に保存できません。%2 の有効桁数は約7桁です。小数点以下 %3 桁の数値は %4 まで正確に保存されます。</translation>
+    </message>
+    <message>
+        <source>Favorite Club MOI</source>
+        <translation>基準クラブMOI</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompter</name>

@@ -407,6 +407,41 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>&quot;%1&quot; is not a number. Favorite Club MOI takes the favourite club&apos;s MOI as one number, for example 2750 or 0.2065, with a point for decimals.</source>
         <translation>&quot;%1&quot;은(는) 숫자가 아닙니다. 기준 클럽 MOI에는 기준 클럽의 MOI를 숫자 하나로 입력합니다. 예: 2750 또는 0.2065 (소수는 점으로).</translation>
     </message>
+    <message>
+        <source>Headless Club MOI</source>
+        <translation>헤드 제외 클럽 MOI</translation>
+    </message>
+    <message>
+        <source>Shaft Length</source>
+        <translation>샤프트 길이</translation>
+    </message>
+    <message>
+        <source>Tip Length</source>
+        <translation>팁 길이</translation>
+    </message>
+    <message>
+        <source>Tip Weight</source>
+        <translation>팁 무게</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly: the file would give it back as %2. %3 keeps every number from %4 to %5 exactly.</source>
+        <extracomment>%1 is what was typed, %2 the number a saved file would give back, %3 the column&apos;s caption, %4 and %5 the lowest and highest number the file keeps exactly.</extracomment>
+        <translation>%1은(는) 정확히 저장할 수 없습니다. 파일에서 %2(으)로 다시 읽힙니다. %3은(는) %4에서 %5 사이의 숫자를 정확히 저장합니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly. %2 keeps about seven significant digits: every whole number up to %3 is kept exactly.</source>
+        <extracomment>%1 is what was typed, %2 the box&apos;s name, %3 the largest whole number the file keeps exactly.</extracomment>
+        <translation>%1은(는) 정확히 저장할 수 없습니다. %2은(는) 유효 숫자 약 일곱 자리를 저장합니다. 정수는 %3까지 정확히 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be saved exactly. %2 keeps about seven significant digits: with %3 decimals, every number up to %4 is kept exactly.</source>
+        <extracomment>%1 is what was typed, %2 the box&apos;s name, %3 how many decimals it has, %4 the largest number of that many decimals the file keeps exactly.</extracomment>
+        <translation>%1은(는) 정확히 저장할 수 없습니다. %2은(는) 유효 숫자 약 일곱 자리를 저장합니다. 소수점 이하 %3자리의 숫자는 %4까지 정확히 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Favorite Club MOI</source>
+        <translation>기준 클럽 MOI</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPrompter</name>

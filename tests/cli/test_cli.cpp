@@ -40,6 +40,14 @@ QStringList cells(const QJsonObject& sheet, int row, int first, int last) {
     return texts;
 }
 
+// Writes a file of the content into the folder; its path.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return file.fileName();
+}
+
 QStringList strings(const QJsonValue& value) {
     QStringList texts;
     for (const QJsonValue& v : value.toArray())
@@ -239,6 +247,67 @@ TEST(Cli, WorksheetFilesCalculateAndFailCleanly) {
         }
     }
     EXPECT_EQ(runCli({"convert", dataPath("worked_example.cm1")}).exitCode, 2);
+}
+
+TEST(Cli, ConvertRefusesANumberTheFileWouldGiveBackChanged) {
+    QTemporaryDir dir;
+    struct Case {
+        QByteArray sheet;
+        const char* out;
+        const char* reason; // after "velorim-cli: OUT: "
+    };
+    const Case cases[] = {
+        {R"({"kind": "AssembledClubMoi", "rows": [["1", "2800"], ["2", "99999999"]]})", "a.cm1",
+         "row 2, Club MOI (kg-cm^2) holds 99999999.00, which the file would give back as 100000000.00; it "
+         "keeps every number from 0.00 to 131072.00 exactly; nothing was written"},
+        {R"({"kind": "AssembledClubMoi", "rows": [["1", "2800", "-131072.01"]]})", "b.cm1",
+         "row 1, Club Length (inch) holds -131072.01, which the file would give back as -131072.02; it keeps "
+         "every number from -131072.00 to 131072.00 exactly; nothing was written"},
+        {R"({"kind": "MoiMatchingByLength", "rows": [["1", "2800", "", "1", "2", "200", "123456.78"]]})",
+         "c.cm2",
+         "row 1, Tip Trim (inch) holds 123456.78, which the file would give back as 123456.8; it keeps every "
+         "number from 0.00 to 100000.00 exactly; nothing was written"},
+        {R"({"kind": "ComponentMoiMatching", "header": {"favoriteClubMoi": "99999999"}})", "d.cm3",
+         "the Favorite Club MOI box holds 99999999, which the file would give back as 100000000; it keeps "
+         "about seven significant digits, every whole number up to 10000000 exactly; nothing was written"},
+        {R"({"kind": "MoiMatchingByLength", "headless": {"tipLength": "2.123456789"}})", "e.cm2",
+         "the Tip Length box holds 2.123456789, which the file would give back as 2.123457; it keeps about "
+         "seven significant digits, every number of 9 decimals up to 0.01 exactly; nothing was written"},
+    };
+    for (const Case& c : cases) {
+        const QString in = writeFile(dir, QStringLiteral("in.json"), c.sheet);
+        const QString out = dir.filePath(QString::fromLatin1(c.out));
+        const CliRun run = runCli({"convert", in, out});
+        EXPECT_EQ(run.exitCode, 1) << c.out;
+        EXPECT_EQ(run.err.toStdString(), "velorim-cli: " + out.toStdString() + ": " + c.reason + "\n");
+        EXPECT_FALSE(QFile::exists(out)) << c.out;
+        // A JSON sheet keeps every text as it is.
+        EXPECT_EQ(runCli({"convert", in, dir.filePath(QStringLiteral("as.json"))}).exitCode, 0) << c.out;
+    }
+}
+
+TEST(Cli, ExactValuesAtTheLimitsConvertAndReadBackAsShown) {
+    QTemporaryDir dir;
+    const QString in = writeFile(dir, QStringLiteral("edges.json"), R"({"kind": "MoiMatchingByLength",
+                       "header": {"favoriteClubMoi": "10000000"},
+                       "headless": {"headlessClubMoi": "9999.999", "shaftLength": "45.12346",
+                                    "tipLength": "1.5", "tipWeight": "2"},
+                       "rows": [["1", "131072.00", "", "0.50", "2.00", "200.00", "100000.00"],
+                                ["2", "0.01", "", "5.00", "8.00", "131071.99", "99999.99"]]})");
+    const QString saved = dir.filePath(QStringLiteral("edges.cm2"));
+    const CliRun run = runCli({"convert", in, saved});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject back = runJson({"show", saved, "--format", "json"});
+    EXPECT_EQ(cells(back, 1, 2, 2), QStringList{"131072.00"});
+    EXPECT_EQ(cells(back, 1, 4, 6), (QStringList{"0.50", "2.00", "200.00"}));
+    EXPECT_EQ(cells(back, 1, 7, 7), QStringList{"100000"}) << "Tip Trim comes back as the text of its float";
+    EXPECT_EQ(cells(back, 2, 2, 2), QStringList{"0.01"});
+    EXPECT_EQ(cells(back, 2, 4, 7), (QStringList{"5.00", "8.00", "131071.99", "99999.99"}));
+    const QJsonObject header = back.value(u"header").toObject();
+    EXPECT_EQ(header.value(u"favoriteClubMoi").toString(), "10000000");
+    const QJsonObject headless = back.value(u"headless").toObject();
+    EXPECT_EQ(headless.value(u"headlessClubMoi").toString(), "9999.999");
+    EXPECT_EQ(headless.value(u"shaftLength").toString(), "45.12346");
 }
 
 namespace {

@@ -125,3 +125,72 @@ TEST(CellTip, TipsAndTheirWidth) {
     EXPECT_FALSE(cellTip(SheetKind::AssembledClubMoi, AssembledCol::WeightPort, 1).show);
     EXPECT_FALSE(cellTip(SheetKind::MoiMatchingByLength, LengthCol::TipTrim, 1).show);
 }
+
+TEST(ReadCellEntry, RefusesANumberTheFileWouldGiveBackChanged) {
+    using Outcome = CellEntry::Outcome;
+    struct Case {
+        SheetKind kind;
+        int column;
+        const char* typed;
+        Outcome outcome;
+        const char* refusal; // "" when taken
+    };
+    const Case cases[] = {
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, "99999999", Outcome::Unkept,
+         "99999999 cannot be saved exactly: the file would give it back as 100000000.00. Club MOI (kg-cm^2) "
+         "keeps every number from 0.00 to 131072.00 exactly."},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, "131072", Outcome::Number, ""},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, " 131071.996 ", Outcome::Number,
+         ""}, // 131072.00
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, "131072.01", Outcome::Unkept,
+         "131072.01 cannot be saved exactly: the file would give it back as 131072.02. Club MOI (kg-cm^2) "
+         "keeps every number from 0.00 to 131072.00 exactly."},
+        // Beyond the column's range the range is what the message tells.
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, "123456789", Outcome::OutOfRange,
+         "123456789 is too large or too small. Club MOI (kg-cm^2) takes a number from 0 to 99999999, or "
+         "nothing."},
+        {SheetKind::MoiMatchingByLength, LengthCol::TipTrim, "123456.78", Outcome::Unkept,
+         "123456.78 cannot be saved exactly: the file would give it back as 123456.8. Tip Trim (inch) keeps "
+         "every number from 0.00 to 100000.00 exactly."},
+        {SheetKind::MoiMatchingByLength, LengthCol::TipTrim, "100000", Outcome::Number, ""},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubMoi, "99999999.99", Outcome::Unkept,
+         "99999999.99 cannot be saved exactly: the file would give it back as 100000000.00. Club MOI "
+         "(kg-cm^2) keeps every number from 0.00 to 131072.00 exactly."},
+        // A range rule replaces these, so they are never saved as typed.
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubLength, "-99999999", Outcome::Number, ""},
+        {SheetKind::MoiMatchingByLength, LengthCol::LengthChange, "99999999", Outcome::Number, ""},
+        // Not kept in the file at all.
+        {SheetKind::MoiMatchingByLength, LengthCol::ClubMoiHeadless, "99999999", Outcome::Number, ""},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        const CellEntry entry = readCellEntry(c.kind, c.column, typed, false);
+        EXPECT_EQ(entry.outcome, c.outcome) << c.typed;
+        if (entry.refused()) {
+            EXPECT_EQ(entryRefusal(c.kind, c.column, typed, entry), QString::fromLatin1(c.refusal));
+        }
+    }
+}
+
+TEST(UnkeptBoxRefusal, NamesTheBoxAndTheLargestExactValue) {
+    EXPECT_EQ(
+        unkeptFavoriteMoiRefusal(QStringLiteral("99999999")),
+        "99999999 cannot be saved exactly. Favorite Club MOI keeps about seven significant digits: every "
+        "whole number up to 10000000 is kept exactly.");
+    EXPECT_EQ(
+        unkeptFavoriteMoiRefusal(QStringLiteral("0.20654321")),
+        "0.20654321 cannot be saved exactly. Favorite Club MOI keeps about seven significant digits: with "
+        "8 decimals, every number up to 0.1 is kept exactly.");
+    EXPECT_EQ(
+        unkeptHeadlessRefusal(HeadlessField::ShaftLength, QStringLiteral(" 45.123456789 ")),
+        "45.123456789 cannot be saved exactly. Shaft Length keeps about seven significant digits: with 9 "
+        "decimals, every number up to 0.01 is kept exactly.");
+    EXPECT_EQ(unkeptHeadlessRefusal(HeadlessField::HeadlessClubMoi, QStringLiteral("1e300")),
+              "1e300 cannot be saved exactly. Headless Club MOI keeps about seven significant digits: every "
+              "whole number up to 10000000 is kept exactly.");
+    for (const char* kept : {"2800", "0.2065", "2750.50", "10000000", ""}) {
+        EXPECT_EQ(unkeptFavoriteMoiRefusal(QString::fromLatin1(kept)), QString()) << kept;
+        EXPECT_EQ(unkeptHeadlessRefusal(HeadlessField::TipWeight, QString::fromLatin1(kept)), QString())
+            << kept;
+    }
+}

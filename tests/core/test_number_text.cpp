@@ -153,3 +153,70 @@ TEST(NumberText, QuickPathsAgreeWithExactPrinting) {
         }
     }
 }
+
+TEST(Float32RoundTrip, GivesBackTheFloatOrItsText) {
+    EXPECT_EQ(float32RoundTrip(99999999, Float32Back::Number), 100000000.0);
+    EXPECT_EQ(float32RoundTrip(0.5, Float32Back::Number), 0.5);
+    EXPECT_EQ(float32RoundTrip(123456.78, Float32Back::Number), static_cast<double>(123456.78f));
+    EXPECT_EQ(float32RoundTrip(123456.78, Float32Back::Text), 123456.8);
+    EXPECT_EQ(float32RoundTrip(0.1, Float32Back::Text), 0.1);
+    EXPECT_EQ(float32RoundTrip(-1e39, Float32Back::Number), -HUGE_VAL);
+    EXPECT_EQ(float32RoundTrip(1e300, Float32Back::Text), HUGE_VAL);
+}
+
+TEST(Float32KeepsShown, TheLargestKeptValueEndsAnUnbrokenRun) {
+    struct Case {
+        int places;
+        Float32Back back;
+        const char* largest;
+    };
+    // Checked offline for every value from -largest to largest (places 0 to 8).
+    const Case cases[] = {
+        {0, Float32Back::Number, "16777216"},
+        {1, Float32Back::Number, "1048576.2"},
+        {2, Float32Back::Number, "131072.00"},
+        {3, Float32Back::Number, "16384.000"},
+        {4, Float32Back::Number, "1024.0002"},
+        {7, Float32Back::Number, "1.0000002"},
+        {0, Float32Back::Text, "10000000"},
+        {1, Float32Back::Text, "1000000.0"},
+        {2, Float32Back::Text, "100000.00"},
+        {3, Float32Back::Text, "10000.000"},
+        {8, Float32Back::Text, "0.10000000"},
+        {60, Float32Back::Text,
+         "0.0000000000000000000000000000000000"
+         "00000000000000000000000000"},
+    };
+    for (const Case& c : cases) {
+        const double largest = largestFloat32KeptShown(c.places, c.back);
+        EXPECT_EQ(fixedText(largest, c.places), QString::fromLatin1(c.largest)) << c.places;
+        const double scale = std::pow(10.0, c.places);
+        const double steps = std::round(largest * scale);
+        // The values just below the bound, on both sides of zero, and the bound itself.
+        for (double n = std::max(0.0, steps - 2000); n <= steps; ++n) {
+            ASSERT_TRUE(float32KeepsShown(n / scale, c.places, c.back)) << n << " / " << scale;
+            ASSERT_TRUE(float32KeepsShown(-n / scale, c.places, c.back)) << -n << " / " << scale;
+        }
+        EXPECT_FALSE(float32KeepsShown((steps + 1) / scale, c.places, c.back)) << c.places;
+        EXPECT_FALSE(float32KeepsShown(-(steps + 1) / scale, c.places, c.back)) << c.places;
+    }
+}
+
+TEST(Float32KeepsShown, JudgesTheValueAsShown) {
+    // 131071.996 shows as 131072.00, which a float holds exactly.
+    EXPECT_TRUE(float32KeepsShown(131071.996, 2, Float32Back::Number));
+    EXPECT_FALSE(float32KeepsShown(99999999, 2, Float32Back::Number));
+    // Kept as text, 0.50 comes back as 0.5: the same number.
+    EXPECT_TRUE(float32KeepsShown(0.5, 2, Float32Back::Text));
+    EXPECT_FALSE(float32KeepsShown(0.20654321, 8, Float32Back::Text));
+    EXPECT_FALSE(float32KeepsShown(1e39, 0, Float32Back::Number));
+    EXPECT_FALSE(float32KeepsShown(std::nan(""), 2, Float32Back::Number));
+}
+
+TEST(PlainDecimals, CountsTheDecimalsOfThePlainText) {
+    EXPECT_EQ(plainDecimals(2750), 0);
+    EXPECT_EQ(plainDecimals(2750.5), 1);
+    EXPECT_EQ(plainDecimals(0.20654321), 8);
+    EXPECT_EQ(plainDecimals(-0.25), 2);
+    EXPECT_EQ(plainDecimals(1e20), 0);
+}

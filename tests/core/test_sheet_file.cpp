@@ -586,3 +586,161 @@ TEST_F(SheetFileTest, SavedSheetsLoadBackUnchanged) {
         EXPECT_EQ(second.data(), first.data()) << fileType(kind).toStdString();
     }
 }
+
+TEST_F(SheetFileTest, TheLargestExactValueOfEachNumberColumnSurvivesTheFile) {
+    struct Case {
+        SheetKind kind;
+        int col;
+        const char* largest;
+        bool negatives; // the column takes negative numbers
+    };
+    const char* floatLargest = "131072.00";
+    const Case cases[] = {
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, floatLargest, false},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubLength, floatLargest, true},
+        {SheetKind::AssembledClubMoi, AssembledCol::WeightPort, floatLargest, true},
+        {SheetKind::MoiMatchingByLength, LengthCol::ClubMoi, floatLargest, false},
+        {SheetKind::MoiMatchingByLength, LengthCol::Hsd, floatLargest, false},
+        {SheetKind::MoiMatchingByLength, LengthCol::Hts, floatLargest, false},
+        {SheetKind::MoiMatchingByLength, LengthCol::HeadWeight, floatLargest, false},
+        // Kept as the text of its float: seven significant digits.
+        {SheetKind::MoiMatchingByLength, LengthCol::TipTrim, "100000.00", false},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubLength, floatLargest, false},
+        {SheetKind::ComponentMoiMatching, ComponentCol::BalancePoint, floatLargest, false},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubWeight, floatLargest, false},
+        {SheetKind::ComponentMoiMatching, ComponentCol::ClubMoi, floatLargest, false},
+        {SheetKind::ComponentMoiMatching, ComponentCol::WeightPort, floatLargest, false},
+    };
+    // What the cell shows after the sheet was saved and opened again, in its two decimals.
+    auto throughTheFile = [this](SheetKind kind, int col, const QString& shown) {
+        Worksheet sheet(kind);
+        sheet.setCellText(col, 1, shown);
+        const QString name = path(QStringLiteral("cell.") + fileType(kind));
+        EXPECT_TRUE(WriteSheetFile(sheet, name).ok);
+        Worksheet loaded(kind);
+        EXPECT_TRUE(load(loaded, name).ok);
+        return fixedText(readNumber(loaded.cellText(col, 1)), 2);
+    };
+    for (const Case& c : cases) {
+        const QString where = QStringLiteral("%1 column %2").arg(fileType(c.kind)).arg(c.col);
+        const double largest = readNumber(QString::fromLatin1(c.largest));
+        const double next = largest + 0.01;
+        const QList<double> signs = c.negatives ? QList<double>{1, -1} : QList<double>{1};
+        for (const double sign : signs) {
+            const QString shown = fixedText(sign * largest, 2);
+            EXPECT_FALSE(unkeptCellNumber(c.kind, c.col, sign * largest)) << where.toStdString();
+            EXPECT_EQ(throughTheFile(c.kind, c.col, shown), shown) << where.toStdString();
+
+            const QString nextShown = fixedText(sign * next, 2);
+            const std::optional<UnkeptNumber> unkept = unkeptCellNumber(c.kind, c.col, sign * next);
+            ASSERT_TRUE(unkept) << where.toStdString();
+            EXPECT_EQ(fixedText(unkept->largest, 2), QString::fromLatin1(c.largest)) << where.toStdString();
+            EXPECT_EQ(unkept->shown, nextShown);
+            // What the rule says the file gives back is what it does give back.
+            const QString back = throughTheFile(c.kind, c.col, nextShown);
+            EXPECT_NE(back, nextShown) << where.toStdString();
+            EXPECT_EQ(fixedText(readNumber(unkept->shownBack), 2), back) << where.toStdString();
+        }
+    }
+}
+
+TEST_F(SheetFileTest, OnlyTheNumbersTheFileKeepsAreJudged) {
+    // Results, the length change and Club MOI Headless are not kept in the file;
+    // Club No. is kept as text.
+    const std::pair<SheetKind, int> notJudged[] = {
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubNo},
+        {SheetKind::AssembledClubMoi, AssembledCol::Grams},
+        {SheetKind::MoiMatchingByLength, LengthCol::ClubMoiHeadless},
+        {SheetKind::MoiMatchingByLength, LengthCol::LengthChange},
+        {SheetKind::MoiMatchingByLength, LengthCol::AdjustedMoi},
+        {SheetKind::ComponentMoiMatching, ComponentCol::CopGripEnd},
+    };
+    for (const auto& [kind, col] : notJudged)
+        EXPECT_FALSE(unkeptCellNumber(kind, col, 99999999.99)) << col;
+}
+
+TEST_F(SheetFileTest, NumberBoxesAreJudgedToTheDecimalsTyped) {
+    struct Case {
+        const char* text;
+        const char* back; // "" when the file keeps it
+        double largest;
+    };
+    const Case cases[] = {
+        {"10000000", "", 0},
+        {"99999999", "100000000", 10000000},
+        {"100000.01", "100000", 100000},
+        {"2750.50", "", 0},
+        {"0.20654321", "0.2065432", 0.1},
+        {" 45.5 in", "", 0}, // read as the file reads a box: its leading number
+        {"", "", 0},
+        {"-99999.99", "", 0},
+        {"-100000.01", "-100000", 100000},
+    };
+    // Each box through a real file comes back as the rule says.
+    auto throughTheFile = [this](const QString& text, std::optional<HeadlessField> headless) {
+        Worksheet sheet(SheetKind::MoiMatchingByLength);
+        if (headless)
+            sheet.setHeadlessField(*headless, text);
+        else
+            sheet.setHeaderField(HeaderField::FavoriteClubMoi, text);
+        const QString name = path(QStringLiteral("box.cm2"));
+        EXPECT_TRUE(WriteSheetFile(sheet, name).ok);
+        Worksheet loaded(SheetKind::MoiMatchingByLength);
+        EXPECT_TRUE(load(loaded, name).ok);
+        return headless ? loaded.headlessField(*headless) : loaded.header().favoriteClubMoi;
+    };
+    const std::optional<HeadlessField> boxes[] = {std::nullopt, HeadlessField::HeadlessClubMoi,
+                                                  HeadlessField::ShaftLength, HeadlessField::TipLength,
+                                                  HeadlessField::TipWeight};
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        const std::optional<UnkeptNumber> unkept = unkeptBoxNumber(text);
+        EXPECT_EQ(unkept.has_value(), *c.back != '\0') << c.text;
+        if (unkept) {
+            EXPECT_EQ(unkept->shown, text.trimmed());
+            EXPECT_EQ(unkept->shownBack, QString::fromLatin1(c.back));
+            EXPECT_EQ(unkept->largest, c.largest) << c.text;
+        }
+        for (const std::optional<HeadlessField>& box : boxes) {
+            const QString back = throughTheFile(text, box);
+            if (unkept)
+                EXPECT_EQ(back, unkept->shownBack) << c.text;
+            else
+                EXPECT_EQ(readNumber(back), readNumber(text)) << c.text;
+        }
+    }
+}
+
+TEST_F(SheetFileTest, TheFirstUnkeptNumberOfASheetIsFound) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillLengthSheet(sheet);
+    EXPECT_FALSE(firstUnkeptNumber(sheet)) << "a sheet of exact values";
+    // Results and Club MOI Headless are not saved, so nothing in them counts.
+    sheet.setCellText(LengthCol::ClubMoiHeadless, 1, QStringLiteral("99999999"));
+    sheet.setCellText(LengthCol::ButtTrim, 1, QStringLiteral("99999999"));
+    EXPECT_FALSE(firstUnkeptNumber(sheet));
+
+    sheet.setHeadlessField(HeadlessField::TipLength, QStringLiteral("2.123456789"));
+    std::optional<UnkeptNumber> unkept = firstUnkeptNumber(sheet);
+    ASSERT_TRUE(unkept);
+    EXPECT_STREQ(unkept->box, "Tip Length");
+    EXPECT_EQ(unkept->shown, "2.123456789");
+
+    sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("12345678"));
+    unkept = firstUnkeptNumber(sheet);
+    ASSERT_TRUE(unkept);
+    EXPECT_STREQ(unkept->box, "Favorite Club MOI");
+
+    // Rows come first; a cell that is no number is left to the save's own message.
+    sheet.setCellText(LengthCol::ClubMoi, 1, QStringLiteral("heavy"));
+    // Past the largest exact value a float may still hold a number itself.
+    sheet.setCellText(LengthCol::HeadWeight, 1, QStringLiteral("200000"));
+    sheet.setCellText(LengthCol::HeadWeight, 2, QStringLiteral("200000.01"));
+    unkept = firstUnkeptNumber(sheet);
+    ASSERT_TRUE(unkept);
+    EXPECT_EQ(unkept->box, nullptr);
+    EXPECT_EQ(unkept->row, 2);
+    EXPECT_EQ(unkept->column, LengthCol::HeadWeight);
+    EXPECT_EQ(unkept->shown, "200000.01");
+    EXPECT_EQ(unkept->shownBack, "200000.02");
+}

@@ -39,6 +39,13 @@ TEST_F(EntryTest, EveryTypedTextIsTakenOrRefusedWithAWord) {
          "1e30 is too large or too small. Club MOI (kg-cm^2) takes a number from 0 to 99999999, or nothing."},
         {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, "", "123456789", "",
          "123456789 is too large or too small."},
+        // Taken, the file would give it back as 100000000.00.
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, "2800.00", "99999999", "2800.00",
+         "99999999 cannot be saved exactly: the file would give it back as 100000000.00. Club MOI (kg-cm^2) "
+         "keeps every number from 0.00 to 131072.00 exactly."},
+        {SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, "", "131072", "131072.00", ""},
+        {SheetKind::MoiMatchingByLength, LengthCol::TipTrim, "0.50", "123456.78", "0.50",
+         "123456.78 cannot be saved exactly: the file would give it back as 123456.8. Tip Trim (inch)"},
         {SheetKind::MoiMatchingByLength, LengthCol::Hsd, "", "-2", "0.50",
          "The Shafting depth must be between 0.5 to 5 inches."},
         {SheetKind::ComponentMoiMatching, ComponentCol::WeightPort, "", "-1", "0.00", port},
@@ -103,6 +110,52 @@ TEST_F(EntryTest, TheFavoriteMoiBoxRefusesWhatIsNoNumber) {
     QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
     EXPECT_EQ(prompter.messages.size(), 1);
     EXPECT_EQ(window->sheet(SheetKind::AssembledClubMoi).cellText(AssembledCol::Grams, 1), "");
+}
+
+TEST_F(EntryTest, ANumberBoxRefusesWhatTheFileWouldChange) {
+    struct Case {
+        SheetKind kind;
+        const char* box;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {SheetKind::AssembledClubMoi, "tab0FMOI", "99999999",
+         "99999999 cannot be saved exactly. Favorite Club MOI keeps about seven significant digits: every "
+         "whole number up to 10000000 is kept exactly."},
+        {SheetKind::MoiMatchingByLength, "tab1ShaftLength", "45.123456789",
+         "45.123456789 cannot be saved exactly. Shaft Length keeps about seven significant digits: with 9 "
+         "decimals, every number up to 0.01 is kept exactly."},
+    };
+    for (const Case& c : cases) {
+        showTab(c.kind);
+        prompter.messages.clear();
+        typeInto(c.box, QString::fromLatin1(c.typed));
+        press(Qt::Key_Tab);
+        auto* box = child<QLineEdit>(c.box);
+        EXPECT_EQ(prompter.messages, QStringList{QString::fromLatin1(c.message)}) << c.box;
+        // Nothing put in its place: the text stays, to be mended.
+        EXPECT_TRUE(box->hasFocus()) << c.box;
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)) << c.box;
+        // Leaving again without mending it is refused again.
+        prompter.messages.clear();
+        press(Qt::Key_Tab);
+        EXPECT_EQ(prompter.messages.size(), 1) << c.box;
+        EXPECT_TRUE(box->hasFocus()) << c.box;
+        // A value the file keeps lets the box go.
+        prompter.messages.clear();
+        typeInto(c.box, QStringLiteral("45.5"));
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(prompter.messages.isEmpty()) << c.box;
+        EXPECT_FALSE(box->hasFocus()) << c.box;
+    }
+    // A command waits for the box as for any refusal: Save As does not run.
+    showTab(SheetKind::AssembledClubMoi);
+    typeInto("tab0FMOI", QStringLiteral("12345678"));
+    prompter.messages.clear();
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(dialogs.saveRequests.isEmpty());
 }
 
 TEST_F(EntryTest, ARefusedBoxKeepsTheFocusAgainstTheSetRowsList) {

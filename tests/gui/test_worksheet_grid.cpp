@@ -249,6 +249,35 @@ TEST_F(WorksheetGridTest, CopyAndPasteBlocksAsTabSeparatedText) {
                            "2 rows of the block were not pasted: the sheet ends at row 3."}));
 }
 
+TEST_F(WorksheetGridTest, APastedNumberTheFileWouldChangeIsRefused) {
+    setRows(SheetKind::AssembledClubMoi, 2);
+    Worksheet& sheet = window->sheet(SheetKind::AssembledClubMoi);
+    sheet.setCellText(AssembledCol::ClubMoi, 1, QStringLiteral("2750.00"));
+    const QString refusal = QStringLiteral(
+        "99999999 cannot be saved exactly: the file would give it back as 100000000.00. Club MOI "
+        "(kg-cm^2) keeps every number from 0.00 to 131072.00 exactly.");
+
+    // In a block, with the other refusals: the cell keeps its value, the rest is pasted.
+    QApplication::clipboard()->setText(QStringLiteral("99999999\t38\n2790\t37.5\n"));
+    selectBlock(SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, 1, AssembledCol::ClubMoi, 1);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(sheet.cellText(AssembledCol::ClubMoi, 1), "2750.00");
+    EXPECT_EQ(sheet.cellText(AssembledCol::ClubLength, 1), "38.00");
+    EXPECT_EQ(sheet.cellText(AssembledCol::ClubMoi, 2), "2790.00");
+    EXPECT_EQ(sheet.cellText(AssembledCol::ClubLength, 2), "37.50");
+    EXPECT_EQ(prompter.messages, QStringList{"Some values were not taken as they stood:\r\nRow 1, Club MOI "
+                                             "(kg-cm^2): " +
+                                             refusal + " The cell keeps its value."});
+
+    // Alone, as a typed one is told.
+    prompter.messages.clear();
+    QApplication::clipboard()->setText(QStringLiteral("99999999"));
+    selectBlock(SheetKind::AssembledClubMoi, AssembledCol::ClubMoi, 2, AssembledCol::ClubMoi, 2);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(sheet.cellText(AssembledCol::ClubMoi, 2), "2790.00");
+    EXPECT_EQ(prompter.messages, QStringList{refusal});
+}
+
 TEST_F(WorksheetGridTest, OutOfRangeShowsInTheUsersLanguageAndCopiesAsTheSheetHoldsIt) {
     const test::BracketTranslator translator("ComponentMatching");
     const SheetKind kind = SheetKind::ComponentMoiMatching;

@@ -1,5 +1,6 @@
 #include "core/calc/input_rules.h"
 
+#include "core/documents/sheet_file.h"
 #include "core/model/columns.h"
 #include "core/model/number_text.h"
 #include "core/ui/prompter.h"
@@ -40,16 +41,16 @@ constexpr CellRule kCellRules[] = {
 };
 
 constexpr HeadlessRule kHeadlessRules[] = {
-    {HeadlessField::HeadlessClubMoi, "tab1HeadlessMOI", 0, 1e308, true,
-     QT_TRANSLATE_NOOP("InputRules", "The Headless MOI must be greater than '0'."), "235",
+    {HeadlessField::HeadlessClubMoi, "tab1HeadlessMOI", QT_TRANSLATE_NOOP("InputRules", "Headless Club MOI"),
+     0, 1e308, true, QT_TRANSLATE_NOOP("InputRules", "The Headless MOI must be greater than '0'."), "235",
      QT_TRANSLATE_NOOP("InputRules", ">  0")},
-    {HeadlessField::ShaftLength, "tab1ShaftLength", 30, 50, false,
-     QT_TRANSLATE_NOOP("InputRules", "Shaft length must be between 30 to 50 inches."), "30",
+    {HeadlessField::ShaftLength, "tab1ShaftLength", QT_TRANSLATE_NOOP("InputRules", "Shaft Length"), 30, 50,
+     false, QT_TRANSLATE_NOOP("InputRules", "Shaft length must be between 30 to 50 inches."), "30",
      QT_TRANSLATE_NOOP("InputRules", "Between 30 to 50 inches")},
-    {HeadlessField::TipLength, "tab1TipLength", 1, 3, false,
+    {HeadlessField::TipLength, "tab1TipLength", QT_TRANSLATE_NOOP("InputRules", "Tip Length"), 1, 3, false,
      QT_TRANSLATE_NOOP("InputRules", "The Shaft Tip length must be between 1 to 3 inches."), "1",
      QT_TRANSLATE_NOOP("InputRules", "Between 1 to 3 inches")},
-    {HeadlessField::TipWeight, "tab1TipWeight", 1, 5, false,
+    {HeadlessField::TipWeight, "tab1TipWeight", QT_TRANSLATE_NOOP("InputRules", "Tip Weight"), 1, 5, false,
      QT_TRANSLATE_NOOP("InputRules", "The Shaft tip weight length must be between 1 to 5 grams."), "1",
      QT_TRANSLATE_NOOP("InputRules", "Between 1 to 5 grams")},
 };
@@ -159,9 +160,16 @@ CellEntry readCellEntry(SheetKind kind, int column, const QString& text, bool de
         return entry;
     }
     const ColumnSpec& spec = columnSpec(kind, column);
+    const std::optional<CellRule> rule = cellRuleFor(kind, column);
     const bool inside = entry.value >= spec.minimum && entry.value <= spec.maximum;
-    entry.outcome =
-        inside || cellRuleFor(kind, column) ? CellEntry::Outcome::Number : CellEntry::Outcome::OutOfRange;
+    if (!inside && !rule) {
+        entry.outcome = CellEntry::Outcome::OutOfRange;
+        return entry;
+    }
+    // A number its range rule replaces is never saved as typed.
+    const bool replaced = rule && (entry.value < rule->lower || entry.value > rule->upper);
+    entry.outcome = !replaced && unkeptCellNumber(kind, column, entry.value) ? CellEntry::Outcome::Unkept
+                                                                             : CellEntry::Outcome::Number;
     return entry;
 }
 
@@ -181,6 +189,17 @@ QString entryRefusal(SheetKind kind, int column, const QString& text, const Cell
     const QString lower = plainDecimalText(rule ? rule->lower : spec.minimum);
     const QString upper = plainDecimalText(rule ? rule->upper : spec.maximum);
     const QString shown = text.trimmed();
+    if (entry.outcome == CellEntry::Outcome::Unkept) {
+        if (const std::optional<UnkeptNumber> unkept = unkeptCellNumber(kind, column, entry.value))
+            //: %1 is what was typed, %2 the number a saved file would give back, %3 the column's caption,
+            //: %4 and %5 the lowest and highest number the file keeps exactly.
+            return QCoreApplication::translate(
+                       "InputRules", "%1 cannot be saved exactly: the file would give it back as %2. "
+                                     "%3 keeps every number from %4 to %5 exactly.")
+                .arg(shown, unkept->shownBack, name,
+                     fixedText(std::max(spec.minimum, -unkept->largest), unkept->places),
+                     fixedText(unkept->largest, unkept->places));
+    }
     //: %1 is what was typed, %2 the column's caption, %3 and %4 the lowest and highest number it takes.
     if (entry.outcome == CellEntry::Outcome::OutOfRange)
         return QCoreApplication::translate(
@@ -214,6 +233,38 @@ QString favoriteMoiRefusal(const QString& text) {
                "InputRules", "\"%1\" is not a number. Favorite Club MOI takes the favourite club's MOI "
                              "as one number, for example 2750 or 0.2065, with a point for decimals.")
         .arg(text.trimmed());
+}
+
+namespace {
+
+// `name` is the box's name in the user's language.
+QString unkeptBoxRefusal(const QString& name, const QString& text) {
+    const std::optional<UnkeptNumber> unkept = unkeptBoxNumber(text);
+    if (!unkept)
+        return {};
+    const QString largest = plainDecimalText(unkept->largest);
+    if (unkept->places == 0)
+        //: %1 is what was typed, %2 the box's name, %3 the largest whole number the file keeps exactly.
+        return QCoreApplication::translate("InputRules",
+                                           "%1 cannot be saved exactly. %2 keeps about seven significant "
+                                           "digits: every whole number up to %3 is kept exactly.")
+            .arg(unkept->shown, name, largest);
+    //: %1 is what was typed, %2 the box's name, %3 how many decimals it has, %4 the largest number of
+    //: that many decimals the file keeps exactly.
+    return QCoreApplication::translate("InputRules",
+                                       "%1 cannot be saved exactly. %2 keeps about seven significant digits: "
+                                       "with %3 decimals, every number up to %4 is kept exactly.")
+        .arg(unkept->shown, name, QString::number(unkept->places), largest);
+}
+
+} // namespace
+
+QString unkeptFavoriteMoiRefusal(const QString& text) {
+    return unkeptBoxRefusal(QCoreApplication::translate("InputRules", "Favorite Club MOI"), text);
+}
+
+QString unkeptHeadlessRefusal(HeadlessField field, const QString& text) {
+    return unkeptBoxRefusal(QCoreApplication::translate("InputRules", headlessRule(field).label), text);
 }
 
 void checkEditedCell(Worksheet& sheet, int column, int row, Prompter& prompter) {

@@ -29,6 +29,7 @@ std::optional<CellRule> cellRuleFor(SheetKind kind, int column);
 struct HeadlessRule {
     HeadlessField field;
     const char* boxName; // the box's objectName
+    const char* label;   // the box's name in messages
     double lower;        // accepted: lower <= v <= upper (strictly above 0 for the MOI)
     double upper;
     bool lowerExclusive;
@@ -56,11 +57,15 @@ CellTip cellTip(SheetKind kind, int column, int row);
 // What a text typed into a numeric entry cell comes to. A number outside the
 // column's entry range is taken when a range rule will bring it back inside
 // (with the rule's message); otherwise it is refused like text that is no number.
+// A number the worksheet file would give back otherwise than the cell shows it is
+// refused too, unless a range rule will replace it.
 struct CellEntry {
-    enum class Outcome { Empty, Number, NotANumber, OutOfRange };
+    enum class Outcome { Empty, Number, NotANumber, OutOfRange, Unkept };
     Outcome outcome = Outcome::Empty;
     double value = 0;
-    bool refused() const { return outcome == Outcome::NotANumber || outcome == Outcome::OutOfRange; }
+    bool refused() const {
+        return outcome == Outcome::NotANumber || outcome == Outcome::OutOfRange || outcome == Outcome::Unkept;
+    }
 };
 CellEntry readCellEntry(SheetKind kind, int column, const QString& text, bool decimalComma);
 
@@ -71,6 +76,12 @@ QString entryRefusal(SheetKind kind, int column, const QString& text, const Cell
 // with this message when the box is left.
 bool acceptsFavoriteMoi(const QString& text, bool decimalComma, double* value);
 QString favoriteMoiRefusal(const QString& text);
+
+// A number typed into the Favorite Club MOI box or a headless box that the
+// worksheet file would give back otherwise is refused with this message, naming
+// the box; empty when the file keeps it.
+QString unkeptFavoriteMoiRefusal(const QString& text);
+QString unkeptHeadlessRefusal(HeadlessField field, const QString& text);
 
 // Run once after the user has changed a cell and the edit is committed: a value
 // outside its rule's range is replaced by the nearer bound, then the message shows.

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cfloat>
@@ -74,6 +75,41 @@ qsizetype minimumRowBytes(std::span<const RowField> layout) {
 // The headless-club boxes in file order.
 constexpr HeadlessField kHeadlessOrder[] = {HeadlessField::HeadlessClubMoi, HeadlessField::ShaftLength,
                                             HeadlessField::TipWeight, HeadlessField::TipLength};
+
+// The labels of the number boxes as the page shows them beside the boxes; the
+// headless ones in kHeadlessOrder.
+const char* const kFavoriteMoiLabel = QT_TRANSLATE_NOOP("SheetFile", "Favorite Club MOI");
+const char* const kHeadlessLabels[] = {
+    QT_TRANSLATE_NOOP("SheetFile", "Headless Club MOI"), QT_TRANSLATE_NOOP("SheetFile", "Shaft Length"),
+    QT_TRANSLATE_NOOP("SheetFile", "Tip Weight"), QT_TRANSLATE_NOOP("SheetFile", "Tip Length")};
+
+// How the file gives back the number of a column it keeps as one.
+std::optional<Float32Back> float32BackOf(SheetKind kind, int column) {
+    for (const RowField& field : rowLayout(kind)) {
+        if (field.column != column)
+            continue;
+        if (field.type == FieldType::Number)
+            return Float32Back::Number;
+        if (field.type == FieldType::NumberText)
+            return Float32Back::Text;
+    }
+    return std::nullopt;
+}
+
+std::optional<UnkeptNumber> unkeptNumber(double value, int places, Float32Back back) {
+    if (float32KeepsShown(value, places, back))
+        return std::nullopt;
+    UnkeptNumber unkept;
+    unkept.shown = fixedText(value, places);
+    unkept.value = std::isfinite(value) ? readNumber(unkept.shown) : value;
+    unkept.back = float32RoundTrip(unkept.value, back);
+    // A number given back as text is shown as that text.
+    unkept.shownBack =
+        back == Float32Back::Text ? plainDecimalText(unkept.back) : fixedText(unkept.back, places);
+    unkept.largest = largestFloat32KeptShown(places, back);
+    unkept.places = places;
+    return unkept;
+}
 
 // One row record as read: numbers and texts by position in the layout.
 struct StoredRow {
@@ -426,8 +462,7 @@ bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* erro
     QByteArray bytes;
     RecordWriter out(&bytes);
     float favoriteMoi = 0;
-    if (!boxNumber(header.favoriteClubMoi, QT_TRANSLATE_NOOP("SheetFile", "Favorite Club MOI"), &favoriteMoi,
-                   error))
+    if (!boxNumber(header.favoriteClubMoi, kFavoriteMoiLabel, &favoriteMoi, error))
         return false;
     out.float32(favoriteMoi);
     if (!out.text(header.favoriteClub)) {
@@ -444,13 +479,9 @@ bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* erro
         return false;
     }
     if (sheet.kind() == SheetKind::MoiMatchingByLength) {
-        static constexpr const char* kLabels[] = {QT_TRANSLATE_NOOP("SheetFile", "Headless Club MOI"),
-                                                  QT_TRANSLATE_NOOP("SheetFile", "Shaft Length"),
-                                                  QT_TRANSLATE_NOOP("SheetFile", "Tip Weight"),
-                                                  QT_TRANSLATE_NOOP("SheetFile", "Tip Length")};
         for (std::size_t i = 0; i < std::size(kHeadlessOrder); ++i) {
             float value = 0;
-            if (!boxNumber(sheet.headlessField(kHeadlessOrder[i]), kLabels[i], &value, error))
+            if (!boxNumber(sheet.headlessField(kHeadlessOrder[i]), kHeadlessLabels[i], &value, error))
                 return false;
             out.float32(value);
         }
@@ -462,6 +493,53 @@ bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* erro
     bytes.append(rows);
     *record = bytes;
     return true;
+}
+
+std::optional<UnkeptNumber> unkeptCellNumber(SheetKind kind, int column, double value) {
+    const std::optional<Float32Back> back = float32BackOf(kind, column);
+    if (!back)
+        return std::nullopt;
+    return unkeptNumber(value, std::max(columnSpec(kind, column).decimals, 0), *back);
+}
+
+std::optional<UnkeptNumber> unkeptBoxNumber(const QString& text) {
+    // As the file reads a box: its leading number, 0 when empty.
+    const double value = text.isEmpty() ? 0.0 : readNumber(text);
+    std::optional<UnkeptNumber> unkept = unkeptNumber(value, plainDecimals(value), Float32Back::Text);
+    if (unkept)
+        unkept->shown = text.trimmed();
+    return unkept;
+}
+
+std::optional<UnkeptNumber> firstUnkeptNumber(const Worksheet& sheet) {
+    for (int row = 1; row <= sheet.rowCount(); ++row) {
+        for (const RowField& field : rowLayout(sheet.kind())) {
+            const QString text = sheet.cellText(field.column, row);
+            double value = 0;
+            // A cell that is no number is refused by the save itself, with its own message.
+            if (field.type == FieldType::Text || text.isEmpty() || !parseWholeNumber(text, &value))
+                continue;
+            if (std::optional<UnkeptNumber> unkept = unkeptCellNumber(sheet.kind(), field.column, value)) {
+                unkept->column = field.column;
+                unkept->row = row;
+                return unkept;
+            }
+        }
+    }
+    std::optional<UnkeptNumber> unkept = unkeptBoxNumber(sheet.header().favoriteClubMoi);
+    if (unkept) {
+        unkept->box = kFavoriteMoiLabel;
+        return unkept;
+    }
+    if (sheet.kind() != SheetKind::MoiMatchingByLength)
+        return std::nullopt;
+    for (std::size_t i = 0; i < std::size(kHeadlessOrder); ++i) {
+        if ((unkept = unkeptBoxNumber(sheet.headlessField(kHeadlessOrder[i])))) {
+            unkept->box = kHeadlessLabels[i];
+            return unkept;
+        }
+    }
+    return std::nullopt;
 }
 
 FileWriteResult WriteSheetFile(const Worksheet& sheet, const QString& path) {

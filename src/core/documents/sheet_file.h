@@ -9,6 +9,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace velorim {
 
 // The two messages a failed load shows.
@@ -22,6 +24,31 @@ inline constexpr qsizetype kMaxSheetTextBytes = 32767;
 // number cell that is not a number, a number too large for a float32, a text
 // longer than 32767 bytes or more rows than the Set Rows choice.
 bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* error);
+
+// A number the file would give back otherwise than its cell or box shows it: the
+// file keeps numbers in single precision. Saving does not refuse it (a file brings
+// only numbers it gives back as they were); what the user types is checked with it.
+struct UnkeptNumber {
+    QString shown;      // the number as the cell shows it, or the box's text
+    QString shownBack;  // as the cell or box would show it read back from the file
+    double value = 0;   // as the cell or box shows it
+    double back = 0;    // as the file would give it back; an infinity when no float32 holds it
+    double largest = 0; // every value of these decimals from -largest to largest comes back as shown
+    int places = 0;     // the decimals the value is shown with
+    int column = 0;     // in a whole sheet: the cell, or 0 for a box
+    int row = 0;
+    const char* box = nullptr; // the box's name (SheetFile context), for a box
+};
+
+// A number for a cell of the column, when the file would not give it back as the
+// cell shows it. Nothing for a column the file keeps as text or does not keep.
+std::optional<UnkeptNumber> unkeptCellNumber(SheetKind kind, int column, double value);
+// The same for the text of a number box (Favorite Club MOI, a headless box), read
+// as the file reads it and shown as typed, with as many decimals as it needs.
+std::optional<UnkeptNumber> unkeptBoxNumber(const QString& text);
+// The sheet's first number the file would not give back as shown: the rows first,
+// then the boxes in file order.
+std::optional<UnkeptNumber> firstUnkeptNumber(const Worksheet& sheet);
 
 // Writes the sheet's record to path, replacing the file only once the whole
 // record is safely written. Shows nothing.

@@ -1,6 +1,7 @@
 #include "core/model/number_text.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -243,6 +244,54 @@ QString fixedTextHalfAwayFromZero(float value, int places) {
     const double scale = std::pow(10.0, places);
     const double rounded = std::round(static_cast<double>(value) * scale) / scale;
     return fixedText(rounded, places);
+}
+
+double float32RoundTrip(double value, Float32Back back) {
+    // A file refuses a number beyond the largest float rather than store an infinity.
+    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX)))
+        return value < 0 ? -HUGE_VAL : HUGE_VAL;
+    const float stored = static_cast<float>(value);
+    return back == Float32Back::Text ? readNumber(float32Text(stored)) : static_cast<double>(stored);
+}
+
+bool float32KeepsShown(double value, int places, Float32Back back) {
+    // What is kept is the number shown, not the one typed with more decimals.
+    const QString shown = fixedText(value, places);
+    return shown == fixedText(float32RoundTrip(readNumber(shown), back), places);
+}
+
+double largestFloat32KeptShown(int places, Float32Back back) {
+    places = std::clamp(places, 0, 60);
+    const double step = std::pow(10.0, -places);
+    // Every value of the decimals is kept below the power of two up to which the
+    // floats lie no further apart than one step: the nearest float is then less
+    // than half a step away (exactly on the value when the step is 1).
+    double top = 0;
+    for (int e = FLT_MIN_EXP - 1; e < FLT_MAX_EXP; ++e) {
+        // Floats in [2^e, 2^(e+1)) lie this far apart; those below the first such
+        // range (the subnormals) as far as in it.
+        const double spacing = std::ldexp(1.0, e - (FLT_MANT_DIG - 1));
+        if (spacing > step)
+            break;
+        top = std::ldexp(1.0, e + 1);
+    }
+    top = std::min(top, static_cast<double>(FLT_MAX));
+    // Given back as text, seven significant digits must reach the decimals too.
+    if (back == Float32Back::Text)
+        top = std::min(top, std::pow(10.0, 7 - places));
+    // Just above that bound some values of the decimals may still be kept: the
+    // bound is the last value before the first one that is not.
+    const double scale = std::pow(10.0, places);
+    double steps = std::floor(top * scale);
+    for (int i = 0; i < 1000 && float32KeepsShown((steps + 1) / scale, places, back); ++i)
+        steps += 1;
+    return steps / scale;
+}
+
+int plainDecimals(double value) {
+    const QString text = plainDecimalText(value);
+    const qsizetype point = text.indexOf(u'.');
+    return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
 bool parseTypedNumber(const QString& text, bool decimalComma, double* value) {

@@ -35,6 +35,26 @@ QString fixedText(double value, int places);
 // "#0.00"-style text: two decimals, rounded half away from zero on the binary value.
 QString fixedTextHalfAwayFromZero(float value, int places);
 
+// How a worksheet file gives back a number it keeps in single precision.
+enum class Float32Back {
+    Number, // the float itself
+    Text,   // float32Text of the float: seven significant digits
+};
+
+// The number a value comes back as once kept in single precision and given back
+// as `back`; an infinity for a value no float32 holds.
+double float32RoundTrip(double value, Float32Back back);
+
+// Whether a value, as shown with `places` decimals, shows the same after that round trip.
+bool float32KeepsShown(double value, int places, Float32Back back);
+
+// The largest value with `places` decimals that comes back as shown, with every
+// value of those decimals between it and its negative.
+double largestFloat32KeptShown(int places, Float32Back back);
+
+// The decimals the plain decimal text of the value has.
+int plainDecimals(double value);
+
 // Strict reading for values that must be numbers as a whole (blanks around
 // them allowed). Returns false for anything else, including the empty text.
 bool parseWholeNumber(const QString& text, double* value);

@@ -478,18 +478,24 @@ bool WorksheetPage::checkFavoriteMoiBox() {
     QLineEdit* box = m_favoriteClubMoi;
     double value = 0;
     const bool decimalComma = QLocale().decimalPoint() == u',';
-    if (acceptsFavoriteMoi(box->text(), decimalComma, &value)) {
-        // A decimal comma the locale allows is kept as the point the sheet reads.
-        if (box->text().contains(u',')) {
-            const QString text = plainDecimalText(value);
-            box->setText(text);
-            m_document.sheet().setHeaderField(HeaderField::FavoriteClubMoi, text);
-        }
-        return true;
+    if (!acceptsFavoriteMoi(box->text(), decimalComma, &value)) {
+        m_prompter.message(favoriteMoiRefusal(box->text()));
+        keepFocusIn(box);
+        return false;
     }
-    m_prompter.message(favoriteMoiRefusal(box->text()));
-    keepFocusIn(box);
-    return false;
+    // A decimal comma the locale allows is kept as the point the sheet reads.
+    if (box->text().contains(u',')) {
+        const QString text = plainDecimalText(value);
+        box->setText(text);
+        m_document.sheet().setHeaderField(HeaderField::FavoriteClubMoi, text);
+    }
+    // The text stays, to be mended, as with a text that is no number.
+    if (const QString refusal = unkeptFavoriteMoiRefusal(box->text()); !refusal.isEmpty()) {
+        m_prompter.message(refusal);
+        keepFocusIn(box);
+        return false;
+    }
+    return true;
 }
 
 bool WorksheetPage::checkBox(QLineEdit* box) {
@@ -520,8 +526,17 @@ bool WorksheetPage::checkBox(QLineEdit* box) {
     if (!accepted) {
         box->setText(sheet.headlessField(field));
         keepFocusIn(box);
+        return false;
     }
-    return accepted;
+    // A value of the range the file would not give back as typed has no
+    // replacement: the text stays, to be mended, and is judged again on leaving.
+    if (const QString refusal = unkeptHeadlessRefusal(field, box->text()); !refusal.isEmpty()) {
+        m_prompter.message(refusal);
+        noteTyped(box);
+        keepFocusIn(box);
+        return false;
+    }
+    return true;
 }
 
 void WorksheetPage::checkedBoxFocusOut(QLineEdit* box, Qt::FocusReason reason) {
