@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <sys/resource.h>
@@ -534,4 +536,29 @@ TEST_F(OtherUserTest, TheProgramOpensItsOwnWindowPastAnAnsweringSocketAndSendsNo
     runAsOtherUser(clean, *other);
     clean.start(QStringLiteral("/bin/rm"), {QStringLiteral("-rf"), folder, log});
     clean.waitForFinished();
+}
+
+TEST_F(SingleInstanceTest, TheStatusBarSaysWhyLaterStartsOpenWindowsOfTheirOwn) {
+    const QString taken = folder.filePath(QStringLiteral("taken"));
+    ASSERT_TRUE(QDir().mkdir(taken));
+    gui::InstanceServer blocked(taken);
+    ASSERT_EQ(blocked.listen(), gui::InstanceServer::Listen::Unusable);
+    window->showStatusNote(blocked.problem());
+    auto* line = child<QLabel>("lblCalculationSummary");
+    EXPECT_EQ(line->text(), blocked.problem());
+
+    // Opening a file on another tab, as a start with files does, keeps it said.
+    Worksheet source(SheetKind::AssembledClubMoi);
+    fillRow(source, 1, {"7", "2750", "45", "0"});
+    source.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800"));
+    ASSERT_TRUE(WriteSheetFile(source, folder.filePath("woods.cm1")).ok);
+    showTab(SheetKind::ComponentMoiMatching);
+    gui::openFiles(*window, {folder.filePath("woods.cm1")});
+    EXPECT_EQ(line->text(), blocked.problem());
+
+    // A calculation's line takes its place on its tab; the note comes back elsewhere.
+    child<QPushButton>("Command1")->click();
+    EXPECT_EQ(line->text(), QStringLiteral("The club matched."));
+    showTab(SheetKind::MoiMatchingByLength);
+    EXPECT_EQ(line->text(), blocked.problem());
 }

@@ -92,7 +92,7 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
         SSTab1->addTab(page, tabCaption(kind));
         connect(page, &WorksheetPage::calculationLineChanged, this, [this, page] {
             if (page == &currentPage())
-                m_calculationSummary->setText(page->calculationLine());
+                showStatusLine();
         });
         connect(page, &WorksheetPage::plotRequested, this, &frmMain::plotRequested);
         connect(page, &WorksheetPage::showRequested, this,
@@ -393,7 +393,7 @@ void frmMain::tabChanged() {
     left.document().flush(tr("Typing"));
     m_shownKind = currentKind();
     m_undoGroup->setActiveStack(document(m_shownKind).undoStack());
-    m_calculationSummary->setText(currentPage().calculationLine());
+    showStatusLine();
     updateTitle();
 }
 
@@ -439,7 +439,13 @@ void frmMain::openPath(SheetKind kind, const QString& path) {
 }
 
 void frmMain::showStatusNote(const QString& text) {
-    m_calculationSummary->setText(text);
+    m_statusNote = text;
+    showStatusLine();
+}
+
+void frmMain::showStatusLine() {
+    const QString line = currentPage().calculationLine();
+    m_calculationSummary->setText(line.isEmpty() ? m_statusNote : line);
 }
 
 void frmMain::saveClicked() {

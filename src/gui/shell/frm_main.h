@@ -60,8 +60,8 @@ public:
     // and shows that tab (File > Open Recent, files named on the command line).
     void openPath(SheetKind kind, const QString& path);
 
-    // Says something about the window itself in the status bar, where it stays
-    // until the next calculation or tab says what they did.
+    // Says something about the window itself in the status bar, whenever the tab
+    // shown has no calculation line to show there.
     void showStatusNote(const QString& text);
 
     // Each sheet's print settings, kept for the run; the printer the prints go to.
@@ -128,6 +128,8 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     QTabWidget* SSTab1 = nullptr;
+    void showStatusLine();
+    QString m_statusNote; // about the window itself, shown where no calculation line is
     QLabel* m_calculationSummary = nullptr; // what the last Calculate or Optimize on the tab on show did
     QPointer<HelpViewer> m_help;
     RecentFilesMenu* m_recentFiles = nullptr;
