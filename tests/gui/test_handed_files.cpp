@@ -10,6 +10,7 @@
 #include "gui/shell/message_box_prompter.h"
 #include "gui/shell/qt_file_dialogs.h"
 #include "gui/shell/single_instance.h"
+#include "support/second_start.h"
 #include "support/sheet_fill.h"
 #include "support/test_paths.h"
 #include "support/watchdog.h"
@@ -36,17 +37,6 @@ using namespace velorim;
 using namespace velorim::test;
 
 namespace {
-
-bool spinUntil(const std::function<bool()>& done, int ms = 30000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // The window as the program builds it: real message boxes and file dialogs.
 class HandedFilesTest : public ::testing::Test {
@@ -76,23 +66,7 @@ protected:
 
     // A later start hands the file over, the event loop turning meanwhile, as it
     // does under the modal window that is open.
-    int handOver() {
-        QProcess second;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("VELORIM_INSTANCE"), socketPath);
-        environment.insert(QStringLiteral("HOME"), folder.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
-        second.setProcessEnvironment(environment);
-        second.start(appPath(), {handedPath});
-        if (!spinUntil([&second] { return second.state() == QProcess::NotRunning; })) {
-            second.kill();
-            second.waitForFinished();
-            return -1;
-        }
-        QCoreApplication::processEvents();
-        return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
-    }
+    int handOver() { return startAgain({handedPath}, folder.path(), socketPath, folder.path()); }
 
     QString clubSet() const { return window->sheet(SheetKind::AssembledClubMoi).header().clubSet; }
     QString filePath() const { return window->document(SheetKind::AssembledClubMoi).filePath(); }

@@ -10,6 +10,7 @@
 #include "gui/shell/start_up.h"
 #include "main_window_fixture.h"
 #include "support/other_user.h"
+#include "support/second_start.h"
 #include "support/sheet_fill.h"
 #include "support/test_paths.h"
 #include "support/watchdog.h"
@@ -33,19 +34,6 @@ namespace {
 
 QString neighbourPath() {
     return QStringLiteral(VELORIM_NEIGHBOUR_PATH);
-}
-
-// Turns the event loop until done() or the time is up; true when done.
-bool spinUntil(const std::function<bool()>& done, int ms = 30000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 // A run of the neighbour program: waits (the event loop turning, so that a
@@ -86,29 +74,6 @@ private:
     bool m_started = false;
 };
 
-// Runs the program as a second start would and waits for it, the event loop
-// turning meanwhile; its exit code, or -1 when it did not end by itself.
-int startAgain(const QStringList& arguments, const QString& workingFolder, const QString& socketPath,
-               const QString& home, const QString& program = appPath()) {
-    QProcess second;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("VELORIM_INSTANCE"), socketPath);
-    environment.insert(QStringLiteral("VELORIM_APP"), appPath());
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    second.setProcessEnvironment(environment);
-    second.setWorkingDirectory(workingFolder);
-    second.start(program, arguments);
-    if (!spinUntil([&second] { return second.state() == QProcess::NotRunning; })) {
-        second.kill();
-        second.waitForFinished();
-        return -1;
-    }
-    QCoreApplication::processEvents();
-    return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
-}
-
 class SingleInstanceTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -122,7 +87,7 @@ protected:
 
     int startAgain(const QStringList& arguments, const QString& workingFolder,
                    const QString& program = appPath()) {
-        const int code = ::startAgain(arguments, workingFolder, socketPath, folder.path(), program);
+        const int code = test::startAgain(arguments, workingFolder, socketPath, folder.path(), program);
         spinUntil([this] { return queue->isEmpty(); });
         return code;
     }
