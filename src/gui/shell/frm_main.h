@@ -88,6 +88,8 @@ private:
     void editCommandTriggered(EditCommand command);
     void layOutTabs();
     void updateTitle();
+    // The shown tab's calculation line, or the window's note where it has none.
+    void showStatusLine();
     WorksheetPage& currentPage() const { return page(currentKind()); }
 
     // Every command starts here: what is being typed on the page on show is taken
@@ -128,8 +130,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 
     QTabWidget* SSTab1 = nullptr;
-    void showStatusLine();
-    QString m_statusNote; // about the window itself, shown where no calculation line is
+    QString m_statusNote;                   // about the window itself, shown where no calculation line is
     QLabel* m_calculationSummary = nullptr; // what the last Calculate or Optimize on the tab on show did
     QPointer<HelpViewer> m_help;
     RecentFilesMenu* m_recentFiles = nullptr;
