@@ -40,7 +40,7 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     <name>Columns</name>
     <message>
         <source>Club No.</source>
-        <translation>Schläger Nr.</translation>
+        <translation>Schläger-Nr.</translation>
     </message>
     <message>
         <source>Club MOI (kg-cm^2)</source>
@@ -130,11 +130,11 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     <name>DocumentController</name>
     <message>
         <source>Mass Adjustment Datas</source>
-        <translation>Daten Gewichtsanpassung</translation>
+        <translation>Daten zur Gewichtsanpassung</translation>
     </message>
     <message>
         <source>Trim Adjustment Datas</source>
-        <translation>Daten Längenanpassung</translation>
+        <translation>Daten zur Längenanpassung</translation>
     </message>
     <message>
         <source>BP MOI</source>
@@ -146,7 +146,7 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     </message>
     <message>
         <source>This will erase all the datas for the &apos;MOI Matching by Weight&apos;, continue?</source>
-        <translation>Damit werden alle Daten von &apos;MOI-Matching über Gewicht&apos; gelöscht. Fortfahren?</translation>
+        <translation>Damit werden alle Daten von &apos;MOI-Matching nach Gewicht&apos; gelöscht. Fortfahren?</translation>
     </message>
     <message>
         <source>This will erase all the datas for the &apos;MOI Matching by Length&apos;, continue?</source>
@@ -512,7 +512,7 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     </message>
     <message>
         <source>Plot For Assembled Clubs</source>
-        <translation>Diagramm montierte Schläger</translation>
+        <translation>Diagramm für montierte Schläger</translation>
     </message>
     <message>
         <source>Weight Point</source>
@@ -520,7 +520,7 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     </message>
     <message>
         <source>Plot For MOI Matching By Length</source>
-        <translation>Diagramm MOI-Matching nach Länge</translation>
+        <translation>Diagramm für MOI-Matching nach Länge</translation>
     </message>
     <message>
         <source>Length +/-</source>
@@ -528,11 +528,11 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     </message>
     <message>
         <source>Plot For Component MOI Matching</source>
-        <translation>Diagramm MOI-Matching nach Komponenten</translation>
+        <translation>Diagramm für MOI-Matching nach Komponenten</translation>
     </message>
     <message>
         <source>Row(%1) Invalid data input!</source>
-        <translation>Zeile(%1) Ungültige Dateneingabe!</translation>
+        <translation>Zeile (%1): Ungültige Dateneingabe!</translation>
     </message>
 </context>
 <context>

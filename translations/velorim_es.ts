@@ -25,7 +25,7 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <extracomment>%1 is the row number. The line break (<byte value="xd"/>
 ) splits the message into two lines.</extracomment>
         <translation>El puerto de peso del palo (%1) no es correcto.<byte value="xd"/>
-Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.</translation>
+Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.</translation>
     </message>
 </context>
 <context>
@@ -88,7 +88,7 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
     </message>
     <message>
         <source>Errors (%)</source>
-        <translation>Errores (%)</translation>
+        <translation>Desviación (%)</translation>
     </message>
     <message>
         <source>Butt Trim (inch)</source>
@@ -108,7 +108,7 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
     </message>
     <message>
         <source>Swing Weight</source>
-        <translation>Swing weight</translation>
+        <translation>Swingweight</translation>
     </message>
     <message>
         <source>COP     (grip end)</source>
@@ -130,7 +130,7 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
     <name>DocumentController</name>
     <message>
         <source>Mass Adjustment Datas</source>
-        <translation>Datos de ajuste por masa</translation>
+        <translation>Datos de ajuste por peso</translation>
     </message>
     <message>
         <source>Trim Adjustment Datas</source>
@@ -154,7 +154,7 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
     </message>
     <message>
         <source>This will erase all the datas for the &apos;Swing Weight Calculation&apos;, continue?</source>
-        <translation>Se borrarán todos los datos de &apos;Cálculo de swing weight&apos;. ¿Continuar?</translation>
+        <translation>Se borrarán todos los datos de &apos;Cálculo de swingweight&apos;. ¿Continuar?</translation>
     </message>
     <message>
         <source>The sheet &apos;%1&apos; has changes that are not saved. Save them?</source>
@@ -532,7 +532,7 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
     </message>
     <message>
         <source>Row(%1) Invalid data input!</source>
-        <translation>¡Fila(%1): datos de entrada no válidos!</translation>
+        <translation>¡Fila (%1): datos de entrada no válidos!</translation>
     </message>
 </context>
 <context>
@@ -702,7 +702,7 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
     </message>
     <message>
         <source>1 swing weight is out of range: %1</source>
-        <translation>1 swing weight está fuera de rango: %1</translation>
+        <translation>1 swingweight está fuera de rango: %1</translation>
     </message>
     <message>
         <source>Stopped by an input error: the club could not be re-checked.</source>
@@ -740,7 +740,7 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
     </message>
     <message>
         <source>The club matched; its swing weight is out of range.</source>
-        <translation>El palo quedó igualado; su swing weight está fuera de rango.</translation>
+        <translation>El palo quedó igualado; su swingweight está fuera de rango.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n clubs match with their Length +/-</source>
@@ -782,8 +782,8 @@ Debe ser igual a &apos;0&apos; y no mayor que la longitud del palo - 5 pulgadas.
         <source>%n swing weights are out of range: %1</source>
         <extracomment>%n is at least 2; %1 lists the clubs.</extracomment>
         <translation>
-            <numerusform>%n swing weight está fuera de rango: %1</numerusform>
-            <numerusform>%n swing weights están fuera de rango: %1</numerusform>
+            <numerusform>%n swingweight está fuera de rango: %1</numerusform>
+            <numerusform>%n swingweights están fuera de rango: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1600,7 +1600,7 @@ La configuración de página no se cambió.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Salir</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Club %1: %2</source>
@@ -1681,11 +1681,11 @@ La configuración de página no se cambió.</translation>
     <name>velorim::gui::frmSplash</name>
     <message>
         <source>Ver:%1.%2</source>
-        <translation>Ver:%1.%2</translation>
+        <translation>Versión %1.%2</translation>
     </message>
     <message>
         <source>Product ID:%1</source>
-        <translation>ID de producto:%1</translation>
+        <translation>ID de producto: %1</translation>
     </message>
     <message>
         <source>Product picture</source>

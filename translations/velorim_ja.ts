@@ -238,7 +238,7 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     </message>
     <message>
         <source>it is larger than %1 MB, more than any sheet holds</source>
-        <translation>%1 MB を超えており、どのシートのデータよりも大きすぎます</translation>
+        <translation>%1 MB を超えており、シートのデータとしては大きすぎます</translation>
     </message>
     <message>
         <source>it does not exist</source>
@@ -809,7 +809,7 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     </message>
     <message>
         <source>File Type not Supported</source>
-        <translation>サポートされていないファイル形式です</translation>
+        <translation>サポートされていないファイルの種類です</translation>
     </message>
     <message>
         <source>The Set Rows choice is not between %1 and %2, so the sheet was not saved.</source>
@@ -992,7 +992,7 @@ Each worksheet file opens on the tab of its kind:
   .cm2  MOI Matching by Length
   .cm3  Component MOI Matching</source>
         <extracomment>The window program&apos;s --help. Keep the file endings (.cm1) and the line layout.</extracomment>
-        <translation>ゴルフクラブ工房のためのMOIマッチング。
+        <translation>ゴルフクラブビルダーのためのMOIマッチング。
 ワークシートファイルは種類ごとのタブで開きます:
   .cm1  完成クラブMOI
   .cm2  長さによるMOIマッチング
@@ -1439,7 +1439,7 @@ Each worksheet file opens on the tab of its kind:
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation>名前を付けて保存(&amp;S)</translation>
+        <translation>名前を付けて保存(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
@@ -1592,7 +1592,7 @@ The page setup was not changed.</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation>終了</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Club %1: %2</source>

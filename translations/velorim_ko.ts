@@ -6,7 +6,7 @@
     <message>
         <source>Velorim System</source>
         <extracomment>The program&apos;s name, the title of its messages and windows: keep &quot;Velorim&quot;.</extracomment>
-        <translation>Velorim 시스템</translation>
+        <translation>Velorim System</translation>
     </message>
 </context>
 <context>
@@ -130,7 +130,7 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <name>DocumentController</name>
     <message>
         <source>Mass Adjustment Datas</source>
-        <translation>질량 조정 데이터</translation>
+        <translation>무게 조정 데이터</translation>
     </message>
     <message>
         <source>Trim Adjustment Datas</source>
@@ -332,7 +332,7 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     </message>
     <message>
         <source>The Shaft tip weight length must be between 1 to 5 grams.</source>
-        <translation>샤프트 팁 무게는 1에서 5그램 사이여야 합니다.</translation>
+        <translation>잘라낸 샤프트 팁 무게는 1에서 5그램 사이여야 합니다.</translation>
     </message>
     <message>
         <source>Between 1 to 5 grams</source>
@@ -348,7 +348,7 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     </message>
     <message>
         <source>And &lt; Club Length.</source>
-        <translation>그리고 &lt; 클럽 길이.</translation>
+        <translation>또한 클럽 길이보다 작아야 함.</translation>
     </message>
     <message>
         <source>Shafting depth:</source>
@@ -421,7 +421,7 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     </message>
     <message>
         <source>Tip Weight</source>
-        <translation>팁 무게</translation>
+        <translation>잘라낸 팁 무게</translation>
     </message>
     <message>
         <source>%1 cannot be saved exactly: the file would give it back as %2. %3 keeps every number from %4 to %5 exactly.</source>
@@ -845,7 +845,7 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     </message>
     <message>
         <source>Tip Weight</source>
-        <translation>팁 무게</translation>
+        <translation>잘라낸 팁 무게</translation>
     </message>
     <message>
         <source>Tip Length</source>
@@ -1262,7 +1262,7 @@ Each worksheet file opens on the tab of its kind:
     </message>
     <message>
         <source>Tip Weight:</source>
-        <translation>팁 무게:</translation>
+        <translation>잘라낸 팁 무게:</translation>
     </message>
     <message>
         <source>Club Set:</source>
@@ -1439,7 +1439,7 @@ Each worksheet file opens on the tab of its kind:
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation>다른 이름으로 저장(&amp;S)</translation>
+        <translation>다른 이름으로 저장(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Print Preview</source>
@@ -1592,7 +1592,7 @@ The page setup was not changed.</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation>종료</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Club %1: %2</source>
@@ -1716,7 +1716,7 @@ The page setup was not changed.</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>확대/축소</translation>
+        <translation>배율</translation>
     </message>
     <message>
         <source>Print</source>
