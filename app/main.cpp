@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
                                                       : std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(velorim::kApplicationTitle));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(velorim::gui::applicationVersion()));
+    // Before the command line is described, so that --help and --version speak
+    // the user's language. Only a look at the settings file: the store that
+    // reports its problems comes later, once there is a window to report them in.
+    velorim::gui::installChosenLanguage(*app, velorim::SettingsStore());
     QCommandLineParser parser;
     velorim::gui::describeCommandLine(parser);
     // Ends the program after --help, --version or a wrong option. The
@@ -48,7 +52,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velorim.Velorim"));
     velorim::gui::MessageBoxPrompter prompter;
     velorim::SettingsStore settings(QString(), &prompter);
-    velorim::gui::installChosenLanguage(*app, settings);
     // The splash first, so that something shows while the rest is built.
     QPointer<velorim::gui::frmSplash> splash = velorim::gui::showSplash();
     velorim::gui::QtFileDialogs dialogs;

@@ -563,3 +563,30 @@ TEST(SettingsStoreHostile, TheUsersSettingsFileIsFoundWithoutOpeningIt) {
     EXPECT_TRUE(prompter.messages.first().startsWith(QStringLiteral("The settings file ") + ini))
         << prompter.messages.first().toStdString();
 }
+
+TEST(SettingsStoreHostile, APeekReadsAGoodFileAndLeavesABadOneToTheNextRead) {
+    // What the program looks at before it can show anything: the value of a good
+    // file; a bad one stays in place, untold, for the first real read to set aside.
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("BrightKeel/Q583916.ini"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(kApp)));
+    FakePrompter prompter;
+    const SettingsStore store(dir.path(), &prompter);
+    const QString key = QStringLiteral("Language");
+    EXPECT_EQ(store.peekSetting(kApp, kSection, key, QStringLiteral("none")).value, QStringLiteral("none"));
+    ASSERT_TRUE(store.WriteSetting(kApp, kSection, key, QStringLiteral("ja")).ok);
+    EXPECT_EQ(store.peekSetting(kApp, kSection, key, QString()).value, QStringLiteral("ja"));
+    EXPECT_EQ(store.peekSetting(QStringLiteral(" "), kSection, key, QString()).code,
+              SettingsErrorCode::AppNameEmpty);
+
+    ASSERT_TRUE(makeFile(ini, "no settings"));
+    const SettingsResult peeked = store.peekSetting(kApp, kSection, key, QString());
+    EXPECT_FALSE(peeked.ok);
+    EXPECT_EQ(peeked.value, QString());
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_EQ(velorim::test::readBytes(ini), QByteArray("no settings"));
+
+    EXPECT_TRUE(store.ReadSetting(kApp, kSection, key, QString()).ok);
+    EXPECT_EQ(prompter.messages.size(), 1);
+    EXPECT_FALSE(QFile::exists(ini));
+}

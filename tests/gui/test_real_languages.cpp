@@ -1,5 +1,6 @@
-// Each language Velorim ships, in the windows a builder uses most: nothing its
-// words need more room for is cut short or runs into another control.
+// Each language Velorim ships, in the windows a builder uses most and on paper:
+// nothing its words need more room for is cut short or runs into another control
+// or off the page.
 #include "print_job_fixture.h"
 
 #include "core/settings/settings_store.h"
@@ -10,9 +11,11 @@
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/language.h"
+#include "render/sheet_print/sheet_print_layout.h"
 #include "support/installed_languages.h"
 #include "support/text_fit.h"
 
+#include <QRegularExpression>
 #include <QTabWidget>
 
 using namespace velorim;
@@ -72,6 +75,55 @@ TEST_F(RealLanguages, NoWindowCutsAWordInAnyShippedLanguage) {
             help.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
             EXPECT_EQ(lines(textProblems(&help, clippingOnly)), "") << where << ", help";
+        }
+        removeLanguages();
+    }
+}
+
+TEST_F(RealLanguages, TheOutOfDateLegendWrapsInsideTheMarginsOfNarrowPaper) {
+    // A5 upright with an inch each side leaves about 3.8 inches across: too little
+    // for the legend on one line in any language.
+    settings.paper = PaperSize::A5;
+    settings.orientation = PageOrientation::Portrait;
+    settings.marginLeft = settings.marginRight = settings.marginTop = settings.marginBottom = 1440;
+    // Every row: the first page is full, and the legend must find its room under
+    // the table, not over it (pdftotext would then mix its words into the rows').
+    for (int row = 1; row <= sheet.rowCount(); ++row)
+        sheet.markRowStale(row);
+    ASSERT_TRUE(sheet.hasStaleResults());
+    for (const gui::Language& language : gui::availableLanguages()) {
+        ASSERT_TRUE(gui::installLanguage(*QCoreApplication::instance(), language.code));
+        const std::string where = language.code.toStdString();
+        const render::SheetPrintLayout layout(sheet, settings, render::pageSizeOf(PaperSize::A5), face);
+        ASSERT_TRUE(layout.roomProblem().isEmpty()) << where << ": " << layout.roomProblem().toStdString();
+        const QString path = folder.filePath(QStringLiteral("legend_%1.pdf").arg(language.code));
+        QString error;
+        ASSERT_TRUE(render::writeSheetPdf(layout, {1}, path, &error)) << where << ": " << error.toStdString();
+
+        // The whole sentence, whatever blanks the lines were cut at. The CJK font
+        // tells some ideographs by their radicals' code (U+2F0A for U+5165), which
+        // compatibility normalisation folds back.
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        const auto folded = [](QString text) {
+            return text.normalized(QString::NormalizationForm_KC).remove(blanks);
+        };
+        const QString legend = folded(render::staleLegendText());
+        ASSERT_NE(legend, QString()) << where;
+        const QString text = folded(popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+        EXPECT_TRUE(text.contains(legend)) << where << ": " << text.toStdString();
+
+        // Every word on the page, the legend's too, inside the margins.
+        double width = 0;
+        double height = 0;
+        const QList<PdfWord> words = pdfWords(path, &width, &height);
+        ASSERT_FALSE(words.isEmpty()) << where;
+        EXPECT_NEAR(width, 419.5, 0.5) << where;
+        for (const PdfWord& word : words) {
+            const std::string shown = where + ": " + word.text.toStdString();
+            EXPECT_GE(word.xMin, 72 - 0.5) << shown;
+            EXPECT_LE(word.xMax, width - 72 + 0.5) << shown;
+            EXPECT_GE(word.yMin, 72 - 0.5) << shown;
+            EXPECT_LE(word.yMax, height - 72 + 0.5) << shown;
         }
         removeLanguages();
     }

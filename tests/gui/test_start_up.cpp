@@ -3,6 +3,7 @@
 #include "core/documents/sheet_file.h"
 #include "core/io/file_io.h"
 #include "core/settings/settings_store.h"
+#include "gui/shell/application_identity.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/start_up.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -277,4 +279,73 @@ TEST(Program, IgnoresTheFileSizeSignalFromTheStart) {
     program.kill();
     program.waitForFinished();
     EXPECT_TRUE(ignored) << program.readAllStandardError().toStdString();
+}
+
+TEST(Program, HelpSpeaksTheChosenLanguageWithoutADisplay) {
+    // --help runs before any window could tell of a settings file that cannot be
+    // read: such a file counts as no choice and stays where it is, for the window's
+    // own start to set aside and tell of.
+    struct Case {
+        const char* name;
+        const char* language;    // the settings' Language key; null: none stored
+        bool unreadableSettings; // a settings file too large to be one
+        const char* option;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"system's language", nullptr, false, "--help",
+         "MOI-Matching für Golfschlägerbauer.\n"
+         "Jede Arbeitsblattdatei öffnet sich auf dem Reiter ihrer Art:"},
+        {"chosen language", "ja", false, "--help", "ゴルフクラブ工房のためのMOIマッチング。"},
+        {"unreadable settings", nullptr, true, "--help", "MOI-Matching für Golfschlägerbauer."},
+        {"version", "ja", false, "--version", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Watchdog watchdog("the program answering --help");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QString configHome = home.filePath(QStringLiteral("config"));
+        const SettingsStore settings(configHome);
+        const QString settingsFile = settings.filePath(kProgramSettingsApp, kProgramSettingsSection);
+        if (c.language) {
+            ASSERT_TRUE(settings
+                            .WriteSetting(kProgramSettingsApp, kProgramSettingsSection,
+                                          QStringLiteral("Language"), QString::fromLatin1(c.language))
+                            .ok);
+        }
+        const QByteArray tooLarge(2 * 1024 * 1024, 'x');
+        if (c.unreadableSettings) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
+            QFile out(settingsFile);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(tooLarge);
+        }
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // No display at all: the text needs none.
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        program.setProcessEnvironment(environment);
+        program.start(appPath(), {QString::fromLatin1(c.option)});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.expected))) << out.toStdString();
+        if (QLatin1String(c.option) == QLatin1String("--version"))
+            EXPECT_TRUE(out.contains(QString::fromLatin1(gui::applicationVersion()))) << out.toStdString();
+        else
+            EXPECT_FALSE(out.contains(QStringLiteral("MOI matching for golf club builders")))
+                << out.toStdString();
+        if (c.unreadableSettings) {
+            QFile kept(settingsFile);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), tooLarge);
+            EXPECT_EQ(QDir(QFileInfo(settingsFile).absolutePath()).entryList(QDir::Files).size(), 1);
+        }
+    }
 }

@@ -338,6 +338,10 @@ TEST(Package, TheDebianPackageHoldsTheInstalledFilesUnderUsr) {
     for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libc6", "libstdc++6"})
         EXPECT_TRUE(depends.contains(QString::fromLatin1(library) + " (>= ")) << depends.toStdString();
     EXPECT_TRUE(depends.contains("qt6-qpa-plugins"));
+    // What the languages need beside the program's own catalogues: Qt's, and a
+    // font for Japanese and Korean.
+    EXPECT_TRUE(depends.contains("qt6-translations-l10n")) << depends.toStdString();
+    EXPECT_TRUE(field("Recommends").contains("fonts-noto-cjk")) << field("Recommends").toStdString();
 
     // The packed programs run from where the package puts them.
     const ProgramRun version = run(root + "/usr/bin/velorim-cli", {"--version"});

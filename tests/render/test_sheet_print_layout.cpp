@@ -4,6 +4,7 @@
 #include "core/printing/print_header.h"
 #include "render/sheet_print/sheet_print_layout.h"
 #include "render/ui_font.h"
+#include "support/pdf_read.h"
 #include "support/qt_printers.h"
 
 #include <QProcess>
@@ -14,6 +15,8 @@
 
 using namespace velorim;
 using velorim::render::SheetPrintLayout;
+using velorim::test::PdfWord;
+using velorim::test::pdfWords;
 
 namespace {
 
@@ -83,36 +86,6 @@ QString pdfText(const QString& path, bool layoutMode = true) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// A word of a PDF page as pdftotext -bbox gives it, in points from the top left.
-struct PdfWord {
-    QString text;
-    double xMin, yMin, xMax, yMax;
-};
-
-// The words of the PDF's first page, in reading order, and the page's width.
-QList<PdfWord> pdfWords(const QString& path, double* pageWidth) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                   QStringLiteral("1"), path, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    const QRegularExpressionMatch page =
-        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(html);
-    *pageWidth = page.captured(1).toDouble();
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<PdfWord> words;
-    for (QRegularExpressionMatchIterator it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        QString text = m.captured(5);
-        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-        words.append({text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()});
-    }
-    return words;
 }
 
 // The words from the one after `from` up to the one before `to`.

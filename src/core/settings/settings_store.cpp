@@ -151,6 +151,21 @@ bool setAside(const QString& path, const QString& why, QString* notice) {
     return true;
 }
 
+// The text stored under `key`, or defaultValue when none is.
+SettingsResult settingIn(const IniDocument& values, const QString& key, const QString& defaultValue) {
+    SettingsResult result;
+    const IniValue stored = values.value(key);
+    result.value = defaultValue;
+    if (!stored.present)
+        return result;
+    // A list, a byte array or any "@Variant(...)" value is not one text.
+    if (!stored.isText())
+        return failure(SettingsErrorCode::StoreFailure + static_cast<quint32>(qMax(0, stored.typeId)),
+                       QT_TRANSLATE_NOOP("SettingsStore", "Registry data not a string"));
+    result.value = stored.text;
+    return result;
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(QString baseFolder, Prompter* prompter)
@@ -174,16 +189,19 @@ SettingsResult SettingsStore::ReadSetting(const QString& appName, const QString&
     const SettingsResult read = readSection(appName, section, &values);
     if (!read.ok)
         return read;
-    const IniValue stored = values.value(key);
-    result.value = defaultValue;
-    if (!stored.present)
+    return settingIn(values, key, defaultValue);
+}
+
+SettingsResult SettingsStore::peekSetting(const QString& appName, const QString& section, const QString& key,
+                                          const QString& defaultValue) const {
+    SettingsResult result;
+    if (!checkArguments(appName, section, key, &result))
         return result;
-    // A list, a byte array or any "@Variant(...)" value is not one text.
-    if (!stored.isText())
-        return failure(SettingsErrorCode::StoreFailure + static_cast<quint32>(qMax(0, stored.typeId)),
-                       QT_TRANSLATE_NOOP("SettingsStore", "Registry data not a string"));
-    result.value = stored.text;
-    return result;
+    IniDocument values;
+    QString why;
+    if (!readFile(filePath(appName, section), &values, &why))
+        return failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not open registry section"));
+    return settingIn(values, key, defaultValue);
 }
 
 SettingsResult SettingsStore::WriteSetting(const QString& appName, const QString& section, const QString& key,

@@ -49,6 +49,11 @@ public:
     // The stored text, or defaultValue when nothing is stored under the key.
     SettingsResult ReadSetting(const QString& appName, const QString& section, const QString& key,
                                const QString& defaultValue) const;
+    // As ReadSetting, but a file that cannot be read is left where it is and
+    // nobody is told: for a look before the program can show anything (its
+    // --help), leaving the repair and the notice to the first read that can.
+    SettingsResult peekSetting(const QString& appName, const QString& section, const QString& key,
+                               const QString& defaultValue) const;
     SettingsResult WriteSetting(const QString& appName, const QString& section, const QString& key,
                                 const QString& value) const;
 

@@ -49,9 +49,11 @@ QString languageName(const QString& code) {
 
 QList<Language> availableLanguages() {
     loadResources();
-    QList<Language> languages{{QString::fromLatin1(kSourceLanguage), languageName(QString::fromLatin1(kSourceLanguage))}};
+    QList<Language> languages{
+        {QString::fromLatin1(kSourceLanguage), languageName(QString::fromLatin1(kSourceLanguage))}};
     const QStringList catalogues =
-        QDir(kCatalogueFolder).entryList({kCataloguePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+        QDir(kCatalogueFolder)
+            .entryList({kCataloguePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
     for (const QString& file : catalogues) {
         const QString code = file.mid(kCataloguePrefix.size()).chopped(3);
         languages.append({code, languageName(code)});
@@ -117,7 +119,13 @@ QString installChosenLanguage(QCoreApplication& app, const SettingsStore& settin
     QStringList codes;
     for (const Language& language : availableLanguages())
         codes.append(language.code);
-    const QString code = languageToUse(chosenLanguage(settings), QLocale::system().uiLanguages(), codes);
+    // A quiet look: this runs before --help is answered, where no message can
+    // show, and a broken file is for the settings' first real read to set aside
+    // and tell of.
+    const SettingsResult stored =
+        settings.peekSetting(kProgramSettingsApp, kProgramSettingsSection, kLanguageKey, QString());
+    const QString chosen = stored.ok ? stored.value.trimmed() : QString();
+    const QString code = languageToUse(chosen, QLocale::system().uiLanguages(), codes);
     return installLanguage(app, code) ? code : QString::fromLatin1(kSourceLanguage);
 }
 

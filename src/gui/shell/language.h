@@ -48,8 +48,10 @@ bool installLanguage(QCoreApplication& app, const QString& code);
 // The language the windows speak now: the catalogue installed at start-up, or English.
 QString windowLanguage();
 
-// At start-up: installs the language the settings and the system ask for, and
-// returns its code.
+// At start-up, before the command line is read (--help speaks it too): installs
+// the language the settings and the system ask for, and returns its code. The
+// settings are only looked at: a file that cannot be read counts as no choice,
+// is left in place and is not told of here.
 QString installChosenLanguage(QCoreApplication& app, const SettingsStore& settings);
 
 } // namespace velorim::gui

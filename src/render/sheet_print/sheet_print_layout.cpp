@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace velorim::render {
 
@@ -95,22 +97,19 @@ HeaderLine headerSlice(const HeaderLine& line, qsizetype from, qsizetype to) {
     return part;
 }
 
-// A header line as printed within `width`: cut where the rules of Unicode allow a
-// line to end (after a blank, a hyphen, ...), as many words on each line as fit. A
-// word wider than the whole line is cut between two characters. The blanks at a
-// cut do not print.
-QList<HeaderLine> wrapHeaderLine(const HeaderLine& line, double width, const QFont& fallback) {
-    const QString text = line.plainText();
-    if (text.isEmpty() || textWidth(line, fallback) <= width)
-        return {line};
+// A line of text as printed within `width`, as the spans [from, to) of its lines: cut
+// where the rules of Unicode allow a line to end (after a blank, a hyphen, between
+// two Japanese characters, ...), as many words on each line as fit. A word wider than
+// the whole line is cut between two characters. The blanks at a cut do not print.
+// `widthOf(from, to)` measures a span as it prints.
+QList<std::pair<qsizetype, qsizetype>> lineSpans(const QString& text, double width,
+                                                 const std::function<double(qsizetype, qsizetype)>& widthOf) {
     auto trimmedEnd = [&](qsizetype from, qsizetype to) {
         while (to > from && text[to - 1].isSpace())
             --to;
         return to;
     };
-    auto fits = [&](qsizetype from, qsizetype to) {
-        return textWidth(headerSlice(line, from, trimmedEnd(from, to)), fallback) <= width;
-    };
+    auto fits = [&](qsizetype from, qsizetype to) { return widthOf(from, trimmedEnd(from, to)) <= width; };
     QList<qsizetype> breaks;
     QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
     for (qsizetype at = lineBreaks.toNextBoundary(); at > 0; at = lineBreaks.toNextBoundary())
@@ -118,7 +117,7 @@ QList<HeaderLine> wrapHeaderLine(const HeaderLine& line, double width, const QFo
     if (breaks.isEmpty() || breaks.last() != text.size())
         breaks.append(text.size());
 
-    QList<HeaderLine> lines;
+    QList<std::pair<qsizetype, qsizetype>> spans;
     qsizetype start = 0;
     qsizetype next = 0; // the first break after `start`
     while (start < text.size()) {
@@ -136,9 +135,35 @@ QList<HeaderLine> wrapHeaderLine(const HeaderLine& line, double width, const QFo
         }
         while (next < breaks.size() && breaks[next] <= end)
             ++next;
-        lines.append(headerSlice(line, start, end < text.size() ? trimmedEnd(start, end) : end));
+        spans.append({start, end < text.size() ? trimmedEnd(start, end) : end});
         start = end;
     }
+    return spans;
+}
+
+// A header line as printed within `width`, its runs' fonts kept.
+QList<HeaderLine> wrapHeaderLine(const HeaderLine& line, double width, const QFont& fallback) {
+    const QString text = line.plainText();
+    if (text.isEmpty() || textWidth(line, fallback) <= width)
+        return {line};
+    QList<HeaderLine> lines;
+    const auto widthOf = [&](qsizetype from, qsizetype to) {
+        return textWidth(headerSlice(line, from, to), fallback);
+    };
+    for (const auto& [from, to] : lineSpans(text, width, widthOf))
+        lines.append(headerSlice(line, from, to));
+    return lines;
+}
+
+// Plain text in one font as printed within `width`.
+QStringList wrapText(const QString& text, double width, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const auto widthOf = [&](qsizetype from, qsizetype to) {
+        return metrics.horizontalAdvance(text.mid(from, to - from));
+    };
+    QStringList lines;
+    for (const auto& [from, to] : lineSpans(text, width, widthOf))
+        lines.append(text.mid(from, to - from));
     return lines;
 }
 
@@ -264,7 +289,13 @@ void SheetPrintLayout::measure() {
     const bool anyStale = std::any_of(m_stale.begin(), m_stale.end(), [](const QList<bool>& line) {
         return std::find(line.begin(), line.end(), true) != line.end();
     });
-    m_legendHeight = anyStale ? std::ceil(kRowPadding + QFontMetricsF(m_staleFont).lineSpacing()) : 0;
+    // Wrapped like the header, so that it stays within the margins in every language
+    // and on narrow paper; its height is kept free under the table on every page.
+    m_legendLines = anyStale ? wrapText(staleLegendText(), headerWidth, m_staleFont) : QStringList();
+    m_legendHeight =
+        m_legendLines.isEmpty()
+            ? 0
+            : std::ceil(kRowPadding + m_legendLines.size() * QFontMetricsF(m_staleFont).lineSpacing());
 }
 
 QRectF SheetPrintLayout::printableRect() const {
@@ -526,8 +557,13 @@ void SheetPrintLayout::paintStaleLegend(QPainter& painter, double top) const {
     painter.save();
     painter.setFont(m_staleFont);
     painter.setPen(Qt::black);
-    const QRectF line(room.left(), top + kRowPadding, room.width(), m_legendHeight - kRowPadding);
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, staleLegendText());
+    const double lineSpacing = QFontMetricsF(m_staleFont).lineSpacing();
+    double y = top + kRowPadding;
+    for (const QString& text : m_legendLines) {
+        painter.drawText(QRectF(room.left(), y, room.width(), lineSpacing),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        y += lineSpacing;
+    }
     painter.restore();
 }
 

@@ -98,7 +98,8 @@ private:
     double m_captionHeight = 0;
     double m_headerHeight = 0;
     double m_footerHeight = 0;
-    double m_legendHeight = 0; // the line under the table that explains stale results
+    QStringList m_legendLines; // under the table, explaining stale results; cut to the printable width
+    double m_legendHeight = 0;
     QString m_roomProblem;
 };
 
