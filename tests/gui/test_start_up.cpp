@@ -296,7 +296,7 @@ TEST(Program, HelpSpeaksTheChosenLanguageWithoutADisplay) {
         {"system's language", nullptr, false, "--help",
          "MOI-Matching für Golfschlägerbauer.\n"
          "Jede Arbeitsblattdatei öffnet sich auf dem Reiter ihrer Art:"},
-        {"chosen language", "ja", false, "--help", "ゴルフクラブ工房のためのMOIマッチング。"},
+        {"chosen language", "ja", false, "--help", "ゴルフクラブビルダーのためのMOIマッチング。"},
         {"unreadable settings", nullptr, true, "--help", "MOI-Matching für Golfschlägerbauer."},
         {"version", "ja", false, "--version", ""},
     };
