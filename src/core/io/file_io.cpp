@@ -1,6 +1,7 @@
 #include "core/io/file_io.h"
 
 #include "core/platform/paths.h"
+#include "core/platform/system_random.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,12 +10,10 @@
 #include <csignal>
 #include <cstring>
 #include <deque>
-#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <string>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -251,75 +250,11 @@ mode_t currentUmask() {
 
 // The folder a path names a file in.
 QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : path.left(qMax<qsizetype>(slash, 1));
+    return QByteArray::fromStdString(platform::parentFolder(path.toStdString()));
 }
 
 QByteArray inFolder(const QByteArray& folder, QByteArrayView name) {
     return folder + (folder.endsWith('/') ? "" : "/") + name.toByteArray();
-}
-
-// Bytes from the system's random source (never a predictable generator: a name
-// drawn from it must not be guessed by another user), or false with errno.
-bool systemRandomBytes(void* buffer, std::size_t size, int* error) {
-    auto* out = static_cast<unsigned char*>(buffer);
-    std::size_t got = 0;
-    bool useDevice = false;
-    while (got < size && !useDevice) {
-        const ssize_t n = ::getrandom(out + got, size - got, 0);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == ENOSYS) {
-            useDevice = true; // a kernel older than getrandom()
-        } else if (n < 0 && errno != EINTR) {
-            *error = errno;
-            return false;
-        }
-    }
-    if (!useDevice)
-        return true;
-    const int device = ::open("/dev/urandom", O_RDONLY | O_CLOEXEC);
-    if (device < 0) {
-        *error = errno;
-        return false;
-    }
-    while (got < size) {
-        const ssize_t n = ::read(device, out + got, size - got);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (n == 0 || errno != EINTR) {
-            *error = n == 0 ? EIO : errno;
-            ::close(device);
-            return false;
-        }
-    }
-    ::close(device);
-    return true;
-}
-
-// The names in a folder, "." and ".." left out, or false with errno.
-bool folderNames(const char* folder, std::vector<std::string>* names, int* error) {
-    DIR* listing = ::opendir(folder);
-    if (!listing) {
-        *error = errno;
-        return false;
-    }
-    names->clear();
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(listing);
-        if (!entry)
-            break;
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names->emplace_back(entry->d_name);
-    }
-    const int readError = errno;
-    ::closedir(listing);
-    if (readError != 0) {
-        *error = readError;
-        return false;
-    }
-    return true;
 }
 
 std::mutex g_plannedRandomsMutex;
@@ -334,7 +269,7 @@ bool nextRandomPart(quint64* value, int* error) {
             return true;
         }
     }
-    return systemRandomBytes(value, sizeof *value, error);
+    return platform::systemRandomBytes(value, sizeof *value, error);
 }
 
 QByteArray hex16(quint64 value) {
@@ -420,7 +355,7 @@ void clearLeftovers(const QByteArray& path) {
     const QByteArray folder = folderOf(path);
     std::vector<std::string> names;
     int error = 0;
-    if (!folderNames(folder.constData(), &names, &error))
+    if (!platform::folderNames(folder.constData(), &names, &error))
         return;
     for (const std::string& name : names) {
         const QByteArrayView fileName(name.data(), static_cast<qsizetype>(name.size()));

@@ -34,8 +34,9 @@ SocketNameState socketNameState(const std::string& path) {
 }
 
 bool removeOwnSocket(const std::string& path) {
-    if (socketNameState(path) != SocketNameState::OwnSocket)
-        return socketNameState(path) == SocketNameState::Free;
+    const SocketNameState state = socketNameState(path);
+    if (state != SocketNameState::OwnSocket)
+        return state == SocketNameState::Free;
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 

@@ -63,12 +63,13 @@ void HandedFileQueue::openNext() {
         // Several names that lead nowhere are told in one message, not one each;
         // a single one is told as Open tells it.
         QStringList missing;
-        for (const QString& file : std::as_const(batch)) {
-            if (!pathExists(file))
-                missing.append(QDir::toNativeSeparators(file));
-        }
+        QStringList present;
+        for (const QString& file : std::as_const(batch))
+            (pathExists(file) ? present : missing).append(file);
         if (missing.size() > 1) {
-            batch.removeIf([](const QString& file) { return !pathExists(file); });
+            batch = present;
+            for (QString& file : missing)
+                file = QDir::toNativeSeparators(file);
             m_prompter.messageAbout(fileNotFoundMessage(), missing.join(u'\n'));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/io/file_io.h"
 #include "core/platform/local_peer.h"
+#include "core/platform/paths.h"
 #include "core/platform/private_folder.h"
 
 #include <QCoreApplication>
@@ -62,11 +63,6 @@ QString folderProblem(const std::string& folder, platform::FolderFault fault, in
             .arg(shownPath(folder));
     }
     return QString();
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, std::max<std::size_t>(slash, 1));
 }
 
 // The user at the other end of a connected socket is this user.
@@ -166,7 +162,7 @@ bool handFilesToRunningWindow(const QStringList& files, const QString& socketPat
     // trusted with the names; anything else gets nothing and the start opens a
     // window of its own.
     const std::string native = nativePath(socketPath).toStdString();
-    if (platform::privateFolderFault(folderOf(native)) != platform::FolderFault::None ||
+    if (platform::privateFolderFault(platform::parentFolder(native)) != platform::FolderFault::None ||
         platform::socketNameState(native) != platform::SocketNameState::OwnSocket)
         return false;
 
@@ -228,7 +224,7 @@ InstanceServer::Listen InstanceServer::listen() {
         return refuse(
             QCoreApplication::translate("SingleInstance", "there is no private folder for its socket."));
     const std::string native = nativePath(m_path).toStdString();
-    const std::string folder = folderOf(native);
+    const std::string folder = platform::parentFolder(native);
     if (const platform::FolderFault fault = platform::privateFolderFault(folder);
         fault != platform::FolderFault::None)
         return refuse(folderProblem(folder, fault, 0));
