@@ -1685,7 +1685,7 @@ Die Seiteneinrichtung wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Product ID:%1</source>
-        <translation>Produkt-ID:%1</translation>
+        <translation>Produkt-ID: %1</translation>
     </message>
     <message>
         <source>Product picture</source>

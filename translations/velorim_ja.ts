@@ -1677,7 +1677,7 @@ The page setup was not changed.</source>
     </message>
     <message>
         <source>Product ID:%1</source>
-        <translation>製品ID:%1</translation>
+        <translation>製品ID: %1</translation>
     </message>
     <message>
         <source>Product picture</source>

@@ -1677,7 +1677,7 @@ The page setup was not changed.</source>
     </message>
     <message>
         <source>Product ID:%1</source>
-        <translation>제품 ID:%1</translation>
+        <translation>제품 ID: %1</translation>
     </message>
     <message>
         <source>Product picture</source>
