@@ -610,6 +610,21 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt Versionsinformation an.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>AppName may not be empty</source>
@@ -1013,6 +1028,11 @@ Jede Arbeitsblattdatei öffnet sich auf dem Reiter ihrer Art:
     <message>
         <source>Worksheet files to open.</source>
         <translation>Zu öffnende Arbeitsblattdateien.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file arguments; the same word as in &quot;[FILE...]&quot;.</extracomment>
+        <translation>DATEI</translation>
     </message>
 </context>
 <context>

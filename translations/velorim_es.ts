@@ -610,6 +610,21 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda de las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de versión.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>AppName may not be empty</source>
@@ -1013,6 +1028,11 @@ Cada archivo de hoja se abre en la pestaña de su tipo:
     <message>
         <source>Worksheet files to open.</source>
         <translation>Archivos de hoja que se abrirán.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file arguments; the same word as in &quot;[FILE...]&quot;.</extracomment>
+        <translation>ARCHIVO</translation>
     </message>
 </context>
 <context>

@@ -610,6 +610,21 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt固有のオプションを含むヘルプを表示します。</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>バージョン情報を表示します。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>AppName may not be empty</source>
@@ -1005,6 +1020,11 @@ Each worksheet file opens on the tab of its kind:
     <message>
         <source>Worksheet files to open.</source>
         <translation>開くワークシートファイル。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file arguments; the same word as in &quot;[FILE...]&quot;.</extracomment>
+        <translation>ファイル</translation>
     </message>
 </context>
 <context>

@@ -610,6 +610,21 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>명령행 옵션 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>버전 정보를 표시합니다.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>AppName may not be empty</source>
@@ -1005,6 +1020,11 @@ Each worksheet file opens on the tab of its kind:
     <message>
         <source>Worksheet files to open.</source>
         <translation>열 워크시트 파일.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The name --help gives the file arguments; the same word as in &quot;[FILE...]&quot;.</extracomment>
+        <translation>파일</translation>
     </message>
 </context>
 <context>

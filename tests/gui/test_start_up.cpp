@@ -349,3 +349,29 @@ TEST(Program, HelpSpeaksTheChosenLanguageWithoutADisplay) {
         }
     }
 }
+
+TEST(Program, HelpHasNoEnglishLineInAnyLanguage) {
+    // Qt's own lines of --help (the help and help-all options, the headings) come
+    // from its catalogues, which miss some of them in some languages.
+    const char* const english[] = {"Usage:", "Options:", "Arguments:", "Displays", "FILE", "Worksheet files",
+                                   "Start a window"};
+    for (const char* language : {"de", "es", "ja", "ko"}) {
+        SCOPED_TRACE(language);
+        const Watchdog watchdog("the program answering --help");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(language));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        program.setProcessEnvironment(environment);
+        program.start(appPath(), {QStringLiteral("--help")});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QStringLiteral("--new-window"))) << out.toStdString();
+        for (const char* text : english)
+            EXPECT_FALSE(out.contains(QString::fromLatin1(text))) << text << "\n" << out.toStdString();
+    }
+}

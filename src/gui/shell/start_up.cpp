@@ -44,12 +44,20 @@ void describeCommandLine(QCommandLineParser& parser) {
                                                "  .cm3  Component MOI Matching"));
     parser.addHelpOption();
     parser.addVersionOption();
+    // Qt's own catalogues leave lines of --help in English in some of our languages,
+    // or in another register than ours; ours, installed last, is asked first.
+    [[maybe_unused]] static constexpr const char* qtHelpTexts[] = {
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+        QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    };
     parser.addOption(QCommandLineOption(
         QString::fromLatin1(kNewWindowOption),
         QCoreApplication::translate("StartUp", "Start a window of its own, even when one is running.")));
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QCoreApplication::translate("StartUp", "Worksheet files to open."),
-                                 QStringLiteral("[FILE...]"));
+    //: The name --help gives the file arguments; the same word as in "[FILE...]".
+    const QString file = QCoreApplication::translate("StartUp", "FILE");
+    parser.addPositionalArgument(file, QCoreApplication::translate("StartUp", "Worksheet files to open."),
+                                 u'[' + file + QStringLiteral("...]"));
 }
 
 void openFiles(frmMain& window, const QStringList& files) {
