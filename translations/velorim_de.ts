@@ -453,6 +453,14 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
         <source>&amp;Print As It Is</source>
         <translation>So &amp;drucken</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

@@ -453,6 +453,14 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
         <source>&amp;Print As It Is</source>
         <translation>&amp;Imprimir tal cual</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

@@ -453,6 +453,14 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>&amp;Print As It Is</source>
         <translation>このまま印刷(&amp;P)</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>変更を破棄(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

@@ -453,6 +453,14 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>&amp;Print As It Is</source>
         <translation>그대로 인쇄(&amp;P)</translation>
     </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>버리기(&amp;D)</translation>
+    </message>
 </context>
 <context>
     <name>Paper</name>

@@ -264,3 +264,52 @@ TEST_F(AccessKeys, NoTwoItemsOfAMenuOrAWindowShareAKeyInAnyShippedLanguage) {
         removeLanguages();
     }
 }
+
+TEST_F(AccessKeys, TheSaveQuestionIsAnsweredFromTheKeyboardInEveryLanguage) {
+    // Alt with the key of Save or Discard answers; Escape answers Cancel.
+    QStringList languages{QStringLiteral("en")};
+    for (const gui::Language& language : gui::availableLanguages())
+        languages.append(language.code);
+    for (const QString& code : languages) {
+        SCOPED_TRACE(code.toStdString());
+        if (code != QLatin1String("en")) {
+            ASSERT_TRUE(gui::installLanguage(*QCoreApplication::instance(), code));
+        }
+        const struct {
+            QMessageBox::StandardButton button;
+            SaveChoice answer;
+        } cases[] = {{QMessageBox::Save, SaveChoice::Save},
+                     {QMessageBox::Discard, SaveChoice::Discard},
+                     {QMessageBox::Cancel, SaveChoice::Cancel}};
+        for (const auto& c : cases) {
+            QString shownText;
+            whenModalShows([&](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                if (!message)
+                    return;
+                shownText = message->button(c.button)->text();
+                if (c.button == QMessageBox::Cancel) {
+                    QTest::keyClick(message, Qt::Key_Escape);
+                    return;
+                }
+                const QChar key = accessKey(shownText);
+                if (key.isNull()) {
+                    message->button(QMessageBox::Cancel)->click();
+                    return;
+                }
+                message->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(message));
+                // Through the window, as the keyboard's keys come, so that the
+                // shortcut map sees them.
+                QTest::keyClick(message->windowHandle(), Qt::Key(key.toUpper().unicode()), Qt::AltModifier);
+                // A button's key clicks it a moment later, as a click shows itself.
+                if (!QTest::qWaitFor([message] { return !message->isVisible(); }, 2000))
+                    message->button(QMessageBox::Cancel)->click(); // the key did nothing
+            });
+            gui::MessageBoxPrompter boxes;
+            const SaveChoice answer = boxes.askSave(QStringLiteral("Save the changes?"));
+            EXPECT_EQ(answer, c.answer) << shownText.toStdString();
+        }
+        removeLanguages();
+    }
+}

@@ -353,8 +353,8 @@ TEST(Program, HelpSpeaksTheChosenLanguageWithoutADisplay) {
 TEST(Program, HelpHasNoEnglishLineInAnyLanguage) {
     // Qt's own lines of --help (the help and help-all options, the headings) come
     // from its catalogues, which miss some of them in some languages.
-    const char* const english[] = {"Usage:", "Options:", "Arguments:", "Displays", "FILE", "Worksheet files",
-                                   "Start a window"};
+    const char* const english[] = {"Usage:", "Options:",        "Arguments:",    "Displays",
+                                   "FILE",   "Worksheet files", "Start a window"};
     for (const char* language : {"de", "es", "ja", "ko"}) {
         SCOPED_TRACE(language);
         const Watchdog watchdog("the program answering --help");

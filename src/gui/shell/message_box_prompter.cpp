@@ -65,6 +65,10 @@ bool MessageBoxPrompter::confirm(const QString& text) {
 SaveChoice MessageBoxPrompter::askSave(const QString& text) {
     QMessageBox box(QMessageBox::Warning, applicationTitle(), messageBoxText(text),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner());
+    // Qt's own texts for these two carry no access key: Alt+S and Alt+D answer
+    // without the mouse, as Escape answers Cancel.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("MessageBoxPrompter", "&Save"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("MessageBoxPrompter", "&Discard"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
