@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QQueue>
 #include <QRegularExpression>
@@ -230,6 +231,20 @@ TEST_F(ResourcesTest, EveryPictureOfThePagesIsInTheResources) {
         }
     }
     EXPECT_GT(pictures, 0); // the contents page shows the product picture
+}
+
+TEST_F(ResourcesTest, EachLanguagesPictureStandsInForAnEnglishOneOfItsSize) {
+    // The pages give the English pictures' sizes, and a language's page keeps them.
+    for (const QString& language : helpLanguages()) {
+        const QString folder = QStringLiteral(":/help/") + language;
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            SCOPED_TRACE((language + u'/' + name).toStdString());
+            const QImage own(folder + u'/' + name);
+            const QImage english(QStringLiteral(":/help/") + name);
+            ASSERT_FALSE(english.isNull()) << "no English picture of that name";
+            EXPECT_EQ(own.size(), english.size());
+        }
+    }
 }
 
 TEST_F(ResourcesTest, EveryPageCanBeReachedFromTheContents) {
