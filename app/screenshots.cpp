@@ -4,7 +4,14 @@
 //   velorim-screenshots [OUTPUT_FOLDER]                    (default "docs")
 //   velorim-screenshots --language CODE OUTPUT_FOLDER      each tab and the length sheet's first
 //                                                          printed page, in that language
+//   velorim-screenshots --language CODE --help-pictures SAMPLES_FOLDER OUTPUT_FOLDER
+//                                                          the drawings behind the help's pictures,
+//                                                          in that language (help_pictures.h)
+#include "help_pictures.h"
+
 #include "core/io/file_io.h"
+#include "core/io/runtime_folder.h"
+#include "core/printing/print_header.h"
 #include "core/settings/settings_store.h"
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
@@ -14,7 +21,6 @@
 #include "gui/shell/frm_main.h"
 #include "gui/shell/frm_splash.h"
 #include "gui/shell/help_viewer.h"
-#include "core/printing/print_header.h"
 #include "gui/shell/language.h"
 #include "render/page_size.h"
 #include "render/sheet_print/sheet_print_layout.h"
@@ -29,6 +35,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -109,6 +116,14 @@ bool save(QWidget* widget, const QString& path) {
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
+    // The help's pictures are drawn as velorim-cli draws the English ones: on no
+    // screen, so that both find the same fonts.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help-pictures") == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            provideRuntimeFolder();
+        }
+    }
     QApplication app(argc, argv);
     gui::applyApplicationIdentity();
     QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -120,6 +135,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no catalogue for the language %s\n", qPrintable(language));
             return 1;
         }
+    }
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("--help-pictures")) {
+        if (arguments.size() != 3) {
+            std::fprintf(stderr, "--help-pictures takes the sample sheets' folder and an output folder\n");
+            return 2;
+        }
+        return screenshots::drawHelpPictures(arguments[1], arguments[2]) ? 0 : 1;
     }
     const QString folder = arguments.isEmpty() ? QStringLiteral("docs") : arguments[0];
     QDir().mkpath(folder);

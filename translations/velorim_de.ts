@@ -1067,12 +1067,12 @@ Jede Arbeitsblattdatei öffnet sich auf dem Reiter ihrer Art:
         <translation>Hilfeseite</translation>
     </message>
     <message>
-        <source>The help pages are in English for now.</source>
-        <translation>Die Hilfeseiten sind vorerst auf Englisch.</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Help&lt;/h2&gt;&lt;p&gt;The help pages are missing from this copy of Velorim.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Hilfe&lt;/h2&gt;&lt;p&gt;Die Hilfeseiten fehlen in dieser Kopie von Velorim.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This page is in English for now.</source>
+        <translation>Diese Seite ist vorerst auf Englisch.</translation>
     </message>
 </context>
 <context>

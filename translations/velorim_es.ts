@@ -1067,12 +1067,12 @@ Cada archivo de hoja se abre en la pestaña de su tipo:
         <translation>Página de ayuda</translation>
     </message>
     <message>
-        <source>The help pages are in English for now.</source>
-        <translation>Por ahora, las páginas de ayuda están en inglés.</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Help&lt;/h2&gt;&lt;p&gt;The help pages are missing from this copy of Velorim.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Ayuda&lt;/h2&gt;&lt;p&gt;Faltan las páginas de ayuda en esta copia de Velorim.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This page is in English for now.</source>
+        <translation>Por ahora, esta página está en inglés.</translation>
     </message>
 </context>
 <context>

@@ -1059,12 +1059,12 @@ Each worksheet file opens on the tab of its kind:
         <translation>ヘルプページ</translation>
     </message>
     <message>
-        <source>The help pages are in English for now.</source>
-        <translation>ヘルプページは現在英語のみです。</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Help&lt;/h2&gt;&lt;p&gt;The help pages are missing from this copy of Velorim.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;ヘルプ&lt;/h2&gt;&lt;p&gt;この Velorim にはヘルプページが含まれていません。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This page is in English for now.</source>
+        <translation>このページは現在英語のみです。</translation>
     </message>
 </context>
 <context>

@@ -1059,12 +1059,12 @@ Each worksheet file opens on the tab of its kind:
         <translation>도움말 페이지</translation>
     </message>
     <message>
-        <source>The help pages are in English for now.</source>
-        <translation>도움말 페이지는 현재 영어로만 제공됩니다.</translation>
-    </message>
-    <message>
         <source>&lt;h2&gt;Help&lt;/h2&gt;&lt;p&gt;The help pages are missing from this copy of Velorim.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;도움말&lt;/h2&gt;&lt;p&gt;이 Velorim 사본에는 도움말 페이지가 없습니다.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>This page is in English for now.</source>
+        <translation>이 페이지는 현재 영어로만 제공됩니다.</translation>
     </message>
 </context>
 <context>

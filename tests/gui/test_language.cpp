@@ -29,8 +29,8 @@ using velorim::test::removeLanguages;
 
 namespace {
 
-const QStringList kShipped{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("ja"),
-                           QStringLiteral("ko")};
+const QStringList kShipped{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
+                           QStringLiteral("ja"), QStringLiteral("ko")};
 
 QStringList codesOf(const QList<Language>& languages) {
     QStringList codes;
@@ -63,7 +63,8 @@ QString elementText(QXmlStreamReader& xml) {
         } else if (xml.isStartElement()) {
             ++depth;
             if (xml.name() == u"byte")
-                text += QChar(xml.attributes().value(QStringLiteral("value")).toString().toUShort(nullptr, 16));
+                text +=
+                    QChar(xml.attributes().value(QStringLiteral("value")).toString().toUShort(nullptr, 16));
         } else if (xml.isEndElement()) {
             --depth;
         }
@@ -121,12 +122,13 @@ TEST(Language, TheChoiceThenTheSystemsFirstSpokenLanguageThenEnglish) {
         {"", {QStringLiteral("fr-FR")}, "en"},
         {"", {QStringLiteral("C")}, "en"},
         {"", {}, "en"},
-        {"ja", {QStringLiteral("de-DE")}, "ja"},  // the builder's choice wins
-        {"en", {QStringLiteral("ko-KR")}, "en"},  // English can be chosen too
-        {"xx", {QStringLiteral("ko-KR")}, "ko"},  // a choice no longer shipped falls back
+        {"ja", {QStringLiteral("de-DE")}, "ja"}, // the builder's choice wins
+        {"en", {QStringLiteral("ko-KR")}, "en"}, // English can be chosen too
+        {"xx", {QStringLiteral("ko-KR")}, "ko"}, // a choice no longer shipped falls back
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(languageToUse(QString::fromLatin1(c.chosen), c.ui, kShipped), QString::fromLatin1(c.expected))
+        EXPECT_EQ(languageToUse(QString::fromLatin1(c.chosen), c.ui, kShipped),
+                  QString::fromLatin1(c.expected))
             << c.chosen << " / " << c.ui.join(u',').toStdString();
     }
 }
@@ -161,7 +163,8 @@ TEST(Language, EveryCatalogueIsCompleteAndKeepsEachTextsPlaceholders) {
         const QList<Entry> entries = entriesOf(QDir(translationsFolder()).filePath(name));
         EXPECT_FALSE(entries.isEmpty()) << name.toStdString();
         for (const Entry& entry : entries) {
-            const std::string where = (name + u' ' + entry.context + QStringLiteral(": ") + entry.source).toStdString();
+            const std::string where =
+                (name + u' ' + entry.context + QStringLiteral(": ") + entry.source).toStdString();
             EXPECT_FALSE(entry.unfinished) << where;
             EXPECT_FALSE(entry.translation.trimmed().isEmpty()) << where;
             EXPECT_EQ(placeholders(entry.translation), placeholders(entry.source)) << where;
@@ -235,7 +238,7 @@ TEST(Language, AStartSpeaksTheLanguageChosenInTheSettings) {
     removeLanguages();
 }
 
-TEST(Language, TheHelpWindowSaysItsPagesAreInEnglishInAnyOtherLanguage) {
+TEST(Language, TheHelpWindowCanSayInAnyOtherLanguageThatAPageIsInEnglish) {
     {
         HelpViewer help(QUrl(QString::fromLatin1(kHelpHomeUrl)));
         EXPECT_EQ(help.findChild<QLabel*>(QStringLiteral("helpLanguageNote")), nullptr);
@@ -246,7 +249,7 @@ TEST(Language, TheHelpWindowSaysItsPagesAreInEnglishInAnyOtherLanguage) {
         HelpViewer help(QUrl(QString::fromLatin1(kHelpHomeUrl)));
         const auto* note = help.findChild<QLabel*>(QStringLiteral("helpLanguageNote"));
         ASSERT_NE(note, nullptr);
-        EXPECT_NE(note->text(), "The help pages are in English for now.");
+        EXPECT_NE(note->text(), "This page is in English for now.");
     }
     removeLanguages();
     EXPECT_EQ(windowLanguage(), "en");
@@ -269,7 +272,8 @@ TEST(LanguageMenu, KeepsTheChoiceForTheNextStartAndSaysSo) {
     action("ja")->trigger();
     EXPECT_EQ(chosenLanguage(settings), "ja");
     ASSERT_EQ(prompter.messages.size(), 1);
-    EXPECT_EQ(prompter.messages[0], QString::fromUtf8("Velorim will speak 日本語 (Japanese) from its next start."));
+    EXPECT_EQ(prompter.messages[0],
+              QString::fromUtf8("Velorim will speak 日本語 (Japanese) from its next start."));
 
     action("system")->trigger();
     EXPECT_EQ(chosenLanguage(settings), "");

@@ -1,14 +1,18 @@
 // The help pages and pictures compiled into the program: the help opens at its contents page, the
-// pictures have the sizes the windows expect, every link and picture of a page lands on a resource
-// (and anchor) that exists, and the help quotes the program's messages, cell tips and column headers
-// word for word.
+// pictures have the sizes the windows expect, every link and picture of a page in every language
+// lands on a resource (and anchor) that exists, each language has every page but those it lists as
+// missing, and the help quotes the program's messages, cell tips and column headers word for word.
 #include "core/calc/input_rules.h"
 #include "core/calc/messages.h"
 #include "core/model/columns.h"
 #include "core/model/sheet_kind.h"
+#include "gui/shell/help_pages.h"
+#include "gui/shell/language.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QQueue>
 #include <QRegularExpression>
@@ -20,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 // The GUI library is static, so its resources are linked in only when someone asks for them.
 static void initResources() {
@@ -73,14 +78,53 @@ HelpPage loadPage(const QUrl& url) {
     return page;
 }
 
-// Every help page in the resources, by its qrc: address.
+// The languages with help pages of their own: every language of the windows but English, and
+// every folder of pages.
+QStringList helpLanguages() {
+    std::set<QString> codes;
+    for (const velorim::gui::Language& language : velorim::gui::availableLanguages()) {
+        if (language.code != QLatin1String(velorim::gui::kSourceLanguage))
+            codes.insert(language.code);
+    }
+    for (const QString& folder : QDir(QStringLiteral(":/help")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        codes.insert(folder);
+    return {codes.begin(), codes.end()};
+}
+
+// The names of the pages in a language's folder, or the English ones for "en".
+QSet<QString> pageNames(const QString& language) {
+    const QString folder = language == QLatin1String(velorim::gui::kSourceLanguage)
+                               ? QStringLiteral(":/help")
+                               : QStringLiteral(":/help/") + language;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files);
+    return {names.begin(), names.end()};
+}
+
+// The language of a help page's address: its folder, or English at the top.
+QString languageOf(const QString& address) {
+    const QString path = QUrl(address).path().mid(QStringLiteral("/help/").size());
+    return path.contains(u'/') ? path.section(u'/', 0, 0)
+                               : QString::fromLatin1(velorim::gui::kSourceLanguage);
+}
+
+// How the help window of the page's language reads the page's links and pictures.
+velorim::gui::HelpPages pagesOf(const QString& address) {
+    return {QUrl(contentsPage), languageOf(address)};
+}
+
+// Every help page in the resources, in every language, by its qrc: address.
 std::map<QString, HelpPage> allHelpPages() {
     std::map<QString, HelpPage> pages;
-    const QStringList names =
-        QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
-    for (const QString& name : names) {
-        const QUrl url(QStringLiteral("qrc:/help/") + name);
-        pages.emplace(url.toString(), loadPage(url));
+    QStringList folders{QStringLiteral("qrc:/help/")};
+    for (const QString& language : helpLanguages())
+        folders.append(QStringLiteral("qrc:/help/%1/").arg(language));
+    for (const QString& folder : folders) {
+        const QStringList names =
+            QDir(u':' + QUrl(folder).path()).entryList({QStringLiteral("*.html")}, QDir::Files);
+        for (const QString& name : names) {
+            const QUrl url(folder + name);
+            pages.emplace(url.toString(), loadPage(url));
+        }
     }
     return pages;
 }
@@ -160,7 +204,8 @@ TEST_F(ResourcesTest, EveryLinkLandsOnAnExistingPageAndAnchor) {
                 EXPECT_EQ(link, webSite);
                 continue;
             }
-            const QUrl target = QUrl(address).resolved(url);
+            // A page the language has not got opens in English.
+            const QUrl target = pagesOf(address).page(QUrl(address).resolved(url));
             QUrl targetPage = target;
             targetPage.setFragment(QString());
             const auto found = pages.find(targetPage.toString());
@@ -178,7 +223,8 @@ TEST_F(ResourcesTest, EveryPictureOfThePagesIsInTheResources) {
     for (const auto& [address, page] : allHelpPages()) {
         for (const QString& image : page.images) {
             SCOPED_TRACE(address.toStdString() + " shows " + image.toStdString());
-            const QUrl target = QUrl(address).resolved(QUrl(image));
+            // A picture the language has not got comes from English.
+            const QUrl target = pagesOf(address).resource(QUrl(address), QUrl(address).resolved(QUrl(image)));
             EXPECT_EQ(target.scheme(), QStringLiteral("qrc"));
             EXPECT_FALSE(QPixmap(resourcePath(target)).isNull());
             ++pictures;
@@ -187,29 +233,83 @@ TEST_F(ResourcesTest, EveryPictureOfThePagesIsInTheResources) {
     EXPECT_GT(pictures, 0); // the contents page shows the product picture
 }
 
+TEST_F(ResourcesTest, EachLanguagesPictureStandsInForAnEnglishOneOfItsSize) {
+    // The pages give the English pictures' sizes, and a language's page keeps them.
+    for (const QString& language : helpLanguages()) {
+        const QString folder = QStringLiteral(":/help/") + language;
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files)) {
+            SCOPED_TRACE((language + u'/' + name).toStdString());
+            const QImage own(folder + u'/' + name);
+            const QImage english(QStringLiteral(":/help/") + name);
+            ASSERT_FALSE(english.isNull()) << "no English picture of that name";
+            EXPECT_EQ(own.size(), english.size());
+        }
+    }
+}
+
 TEST_F(ResourcesTest, EveryPageCanBeReachedFromTheContents) {
     const auto pages = allHelpPages();
-    QSet<QString> reached{contentsPage};
-    QQueue<QString> toVisit;
-    toVisit.enqueue(contentsPage);
-    while (!toVisit.isEmpty()) {
-        const QString address = toVisit.dequeue();
-        const auto page = pages.find(address);
-        if (page == pages.end())
-            continue;
-        for (const QString& link : page->second.links) {
-            if (!QUrl(link).scheme().isEmpty())
+    for (const QString& language :
+         QStringList{QString::fromLatin1(velorim::gui::kSourceLanguage)} + helpLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        const velorim::gui::HelpPages help(QUrl(contentsPage), language);
+        const QString start = help.page(QUrl(contentsPage)).toString();
+        QSet<QString> reached{start};
+        QQueue<QString> toVisit;
+        toVisit.enqueue(start);
+        while (!toVisit.isEmpty()) {
+            const QString address = toVisit.dequeue();
+            const auto page = pages.find(address);
+            if (page == pages.end())
                 continue;
-            QUrl target = QUrl(address).resolved(QUrl(link));
-            target.setFragment(QString());
-            if (!reached.contains(target.toString())) {
-                reached.insert(target.toString());
-                toVisit.enqueue(target.toString());
+            for (const QString& link : page->second.links) {
+                if (!QUrl(link).scheme().isEmpty())
+                    continue;
+                QUrl target = help.page(QUrl(address).resolved(QUrl(link)));
+                target.setFragment(QString());
+                if (!reached.contains(target.toString())) {
+                    reached.insert(target.toString());
+                    toVisit.enqueue(target.toString());
+                }
+            }
+        }
+        // Each of the language's pages, and English where it has none.
+        for (const auto& [address, page] : pages) {
+            const QString pageLanguage = languageOf(address);
+            const bool standsIn = pageLanguage == QLatin1String(velorim::gui::kSourceLanguage) &&
+                                  help.page(QUrl(address)) == QUrl(address);
+            if (pageLanguage == language || standsIn) {
+                EXPECT_TRUE(reached.contains(address)) << address.toStdString();
             }
         }
     }
-    for (const auto& [address, page] : pages)
-        EXPECT_TRUE(reached.contains(address)) << address.toStdString();
+}
+
+TEST_F(ResourcesTest, EachLanguageHasEveryPageButThoseItListsAsMissing) {
+    const QSet<QString> english = pageNames(QString::fromLatin1(velorim::gui::kSourceLanguage));
+    ASSERT_TRUE(english.contains(QStringLiteral("Q583916.html")));
+    const QStringList languages = helpLanguages();
+    for (const char* language : {"de", "es", "ja", "ko"})
+        EXPECT_TRUE(languages.contains(QString::fromLatin1(language))) << language;
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const QSet<QString> present = pageNames(language);
+        // help/<language>/MISSING: the English pages not translated yet, one name a line.
+        const QString listFile = QStringLiteral(VELORIM_SOURCE_DIR "/help/%1/MISSING").arg(language);
+        QSet<QString> listed;
+        for (const QString& line : QString::fromUtf8(velorim::test::readBytes(listFile)).split(u'\n')) {
+            if (!line.trimmed().isEmpty())
+                listed.insert(line.trimmed());
+        }
+        const auto sorted = [](const QSet<QString>& names) {
+            QStringList list(names.begin(), names.end());
+            list.sort();
+            return list.join(u' ').toStdString();
+        };
+        EXPECT_EQ(sorted(english - present), sorted(listed))
+            << "missing pages against " << listFile.toStdString();
+        EXPECT_EQ(sorted(present - english), "") << "pages with no English page to stand for";
+    }
 }
 
 TEST_F(ResourcesTest, HelpQuotesEveryCheckMessageWordForWord) {
@@ -271,15 +371,27 @@ TEST_F(ResourcesTest, HelpLinksToNoSiteButItsOwn) {
 
 TEST_F(ResourcesTest, PagesTakeTheirLookFromTheSharedStyleSheet) {
     ASSERT_TRUE(QFile::exists(QStringLiteral(":/help/help.css")));
-    QTextBrowser browser;
-    browser.setSource(QUrl(contentsPage));
-    // The heading takes the style sheet's green.
-    bool foundHeading = false;
-    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() != 1)
-            continue;
-        foundHeading = true;
-        EXPECT_EQ(block.charFormat().foreground().color(), QColor(0x1b, 0x5e, 0x20));
+    // In English, and from inside each language's folder, by the same relative name.
+    QStringList contents{contentsPage};
+    for (const QString& language : helpLanguages()) {
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/%1/help.css").arg(language)))
+            << language.toStdString();
+        const QString page = QStringLiteral("qrc:/help/%1/Q583916.html").arg(language);
+        if (QFile::exists(resourcePath(QUrl(page))))
+            contents.append(page);
     }
-    EXPECT_TRUE(foundHeading);
+    for (const QString& page : contents) {
+        SCOPED_TRACE(page.toStdString());
+        QTextBrowser browser;
+        browser.setSource(QUrl(page));
+        // The heading takes the style sheet's green.
+        bool foundHeading = false;
+        for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() != 1)
+                continue;
+            foundHeading = true;
+            EXPECT_EQ(block.charFormat().foreground().color(), QColor(0x1b, 0x5e, 0x20));
+        }
+        EXPECT_TRUE(foundHeading);
+    }
 }

@@ -5,7 +5,6 @@
 #include "gui/shell/language.h"
 #include "gui/shell/resources.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTextBrowser>
@@ -16,10 +15,27 @@ namespace velorim::gui {
 
 namespace {
 
-// The resource file behind a "qrc:" address.
-QString resourcePath(const QUrl& url) {
-    return url.scheme() == QLatin1StringView("qrc") ? u':' + url.path() : url.toLocalFile();
-}
+// Every way to a page (a link, Back and Forward, the Contents button, a page asked
+// for by address) leads to the language's own page where it has one, and a page's
+// picture or style sheet it has not got comes from English.
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser(const HelpPages& pages, QWidget* parent) : QTextBrowser(parent), m_pages(pages) {}
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type == QTextDocument::ImageResource || type == QTextDocument::StyleSheetResource)
+            return QTextBrowser::loadResource(type, m_pages.resource(source(), source().resolved(name)));
+        return QTextBrowser::loadResource(type, name);
+    }
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
+        QTextBrowser::doSetSource(m_pages.page(source().resolved(name)), type);
+    }
+
+private:
+    const HelpPages m_pages;
+};
 
 QToolButton* toolButton(const char* name, const QString& text, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -31,8 +47,11 @@ QToolButton* toolButton(const char* name, const QString& text, QWidget* parent) 
 
 } // namespace
 
-HelpViewer::HelpViewer(const QUrl& home, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_home(home), m_browser(new QTextBrowser(this)),
+HelpViewer::HelpViewer(const QUrl& home, QWidget* parent) : HelpViewer(home, windowLanguage(), parent) {}
+
+HelpViewer::HelpViewer(const QUrl& home, const QString& language, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_home(home), m_pages(home, language),
+      m_browser(new HelpBrowser(m_pages, this)),
       m_contents(toolButton("helpContents", tr("&Contents"), this)),
       m_back(toolButton("helpBack", tr("&Back"), this)),
       m_forward(toolButton("helpForward", tr("&Forward"), this)) {
@@ -49,10 +68,11 @@ HelpViewer::HelpViewer(const QUrl& home, QWidget* parent)
     buttons->addWidget(m_back);
     buttons->addWidget(m_forward);
     buttons->addStretch();
-    if (!windowLanguage().startsWith(QLatin1String(kSourceLanguage))) {
-        auto* note = new QLabel(tr("The help pages are in English for now."), this);
-        note->setObjectName(QStringLiteral("helpLanguageNote"));
-        buttons->addWidget(note);
+    if (!m_pages.folder().isEmpty()) {
+        m_languageNote = new QLabel(tr("This page is in English for now."), this);
+        m_languageNote->setObjectName(QStringLiteral("helpLanguageNote"));
+        m_languageNote->hide();
+        buttons->addWidget(m_languageNote);
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -65,18 +85,25 @@ HelpViewer::HelpViewer(const QUrl& home, QWidget* parent)
     connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpViewer::updateLanguageNote);
 
     resize(720, 540);
     showContents();
 }
 
 void HelpViewer::showContents() {
-    if (QFile::exists(resourcePath(m_home))) {
+    if (helpFileExists(m_pages.page(m_home))) {
         m_browser->setSource(m_home);
         return;
     }
     m_browser->setHtml(tr("<h2>Help</h2><p>The help pages are missing from this copy of "
                           "Velorim.</p>"));
+    updateLanguageNote(QUrl());
+}
+
+void HelpViewer::updateLanguageNote(const QUrl& page) {
+    if (m_languageNote)
+        m_languageNote->setVisible(m_pages.isEnglishStandIn(page));
 }
 
 } // namespace velorim::gui
