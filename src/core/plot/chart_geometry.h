@@ -29,7 +29,8 @@ inline constexpr double kLegendMarkerY = -5300;
 inline constexpr double kLegendTextY = -5390;
 inline constexpr double kLegendTextDx = 120; // a legend label's start from its marker's centre
 // The least room left between two texts side by side, and between a legend label
-// and the next marker: as much as between a marker and its own label.
+// and the next marker: as much as between a marker and its own label, about a
+// blank of the chart's font.
 inline constexpr double kTextGap = kLegendTextDx - kFlatMarkerRadius;
 // The room before a legend entry that had to move away from its usual place.
 inline constexpr double kLegendSpacing = 150;

@@ -87,17 +87,19 @@ void DrawChartFrame(ChartSurface& surface, const Worksheet& sheet) {
 
 namespace {
 
-// A value text starts just right of its point, unless that would run it off the
-// chart's right edge; then it ends at the edge. Where it would cover a value written
-// before (series meeting at a point), it moves up or down until it is clear, within
-// the room the frame left for values.
+// A value text starts just right of its point and a little above, unless that would
+// run it off the chart's right edge or up into the legend; then it ends at the edge,
+// or starts under the legend. Where it would cover a value written before (series
+// meeting at a point), it moves up or down until it is clear, within the room the
+// frame left for values.
 void writeValue(ChartSurface& surface, QPointF point, float value) {
     const QString text = chartValueText(value);
     const double rightEdge = kChartLeft + kChartWidth;
+    const QRectF& room = surface.valueRoom();
     const double x = std::min(point.x() + kValueTextDx, rightEdge - surface.textWidth(text));
-    const QRectF wanted(QPointF(x, point.y() + kValueTextDy),
-                        QSizeF(surface.textWidth(text), surface.textHeight()));
-    surface.valueText(valueTextPlace(wanted, surface.valueTextRects(), surface.valueRoom()), text);
+    const double y = std::max(point.y() + kValueTextDy, room.top());
+    const QRectF wanted(QPointF(x, y), QSizeF(surface.textWidth(text), surface.textHeight()));
+    surface.valueText(valueTextPlace(wanted, surface.valueTextRects(), room), text);
 }
 
 } // namespace
