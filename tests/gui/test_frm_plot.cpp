@@ -1,6 +1,7 @@
 // The plot window and the chart's print preview on real widgets: captions per
 // tab, what each series button plots, refused data, the options, Clear, a fresh
-// window at each opening, and the page previewed, printed and saved as PDF.
+// window at each opening, the page previewed, printed and saved as PDF, and the
+// chart's texts standing clear of each other in every language.
 #include "core/model/columns.h"
 #include "core/plot/plot_series.h"
 #include "gui/plot/frm_plot.h"
@@ -87,7 +88,7 @@ QList<DrawnBox> drawnOnSurface(const render::ChartSurface& surface) {
     return drawn;
 }
 
-// The chart's place on its printed page, in points, and each of its markers there.
+// The chart's place on its printed page, in points.
 QRectF chartOnPage(const QPageLayout& layout) {
     const render::PlotPageGeometry geometry =
         render::plotPageGeometry(layout.paintRect(QPageLayout::Inch).size());
