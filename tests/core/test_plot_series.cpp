@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -110,14 +111,108 @@ TEST(ChartGeometry, TwelveRowsPutAGridLineEvery8500Over11) {
     EXPECT_TRUE(gridLineXs(1).isEmpty());
 }
 
-TEST(ChartGeometry, LegendOfTheAssembledClubsSheet) {
-    const auto legend = legendLayout(plotLabels(SheetKind::AssembledClubMoi).legendLabels);
-    const double markers[] = {0, 1000, 2420, 3820};
-    const double texts[] = {120, 1120, 2540, 3940};
-    for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_DOUBLE_EQ(legend[k].markerX, markers[k]);
-        EXPECT_DOUBLE_EQ(legend[k].textX, texts[k]);
+TEST(ChartGeometry, TheLegendKeepsItsUsualPlacesWhereItsLabelsFitAndMakesRoomWhereNot) {
+    const std::array<QString, 4> english = plotLabels(SheetKind::AssembledClubMoi).legendLabels;
+    const std::array<QString, 4> japanese = {QStringLiteral("クラブMOI"), QStringLiteral("クラブ長さ"),
+                                             QStringLiteral("ウェイト位置"), QStringLiteral("グラム +/-")};
+    constexpr double line = 192; // a line of 8.25-point text, in chart units
+    struct Case {
+        const char* what;
+        std::array<QString, 4> labels;
+        std::array<double, 4> widths;
+        std::array<QPointF, 4> markers;
+        double bottom;
+    };
+    const Case cases[] = {
+        // 100 units a character: markers at 0, 1000, 2420 and 3820, texts 120 to their right.
+        {"English",
+         english,
+         {742, 990, 1035, 762},
+         {{{0, -5300}, {1000, -5300}, {2420, -5300}, {3820, -5300}}},
+         -5390 + line},
+        // Wider letters than the count allows for: each marker after the first moves
+        // right of the label before it, 150 units clear.
+        {"Japanese",
+         japanese,
+         {815, 823, 988, 739},
+         {{{0, -5300}, {1155, -5300}, {2318, -5300}, {3646, -5300}}},
+         -5390 + line},
+        // Too wide for one row: two rows from the left, up to the chart's top edge.
+        {"two rows",
+         english,
+         {3000, 3000, 3000, 3000},
+         {{{0, -5410}, {3340, -5410}, {0, -5218}, {3340, -5218}}},
+         -5500 + 2 * line},
+    };
+    for (const Case& c : cases) {
+        const LegendLayout legend = legendLayout(c.labels, c.widths, line);
+        QList<QRectF> boxes; // every marker and label
+        for (std::size_t k = 0; k < 4; ++k) {
+            const LegendEntry& entry = legend.entries[k];
+            EXPECT_EQ(entry.marker, c.markers[k]) << c.what << " " << k;
+            EXPECT_EQ(entry.text, c.markers[k] + QPointF(120, -90)) << c.what << " " << k;
+            boxes.append(QRectF(entry.marker - QPointF(70, 70), QSizeF(140, 140)));
+            boxes.append(QRectF(entry.text, QSizeF(c.widths[k], line)));
+        }
+        EXPECT_DOUBLE_EQ(legend.bottom, c.bottom) << c.what;
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            EXPECT_TRUE(QRectF(-500, -5500, 10000, 6000).contains(boxes[i])) << c.what << " " << i;
+            EXPECT_LE(boxes[i].bottom(), legend.bottom) << c.what << " " << i;
+            for (qsizetype j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << c.what << " " << i << " and " << j;
+        }
     }
+}
+
+TEST(ChartGeometry, ClubLabelsAreWrittenInFullOrAsNumbersOrThinnedToStandClear) {
+    const QList<double> twelve = gridLineXs(12);
+    const QList<double> two = gridLineXs(2);
+    auto same = [](qsizetype n, double width) { return QList<double>(n, width); };
+    struct Case {
+        const char* what;
+        QList<double> lines;
+        QList<double> full;
+        QList<double> numbers;
+        bool numbersOnly;
+        QList<qsizetype> shown;
+    };
+    const Case cases[] = {
+        {"Club 12 fits", twelve, same(12, 631), same(12, 209), false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"Schläger 12 does not",
+         twelve,
+         same(12, 981),
+         same(12, 209),
+         true,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"numbers a slot wide", twelve, same(12, 1200), same(12, 760), true, {0, 2, 4, 6, 8, 11}},
+        {"numbers two slots wide", twelve, same(12, 2000), same(12, 1600), true, {0, 3, 6, 11}},
+        {"two long labels", two, same(2, 3000), same(2, 500), false, {0, 1}},
+        {"not even two fit", two, same(2, 9000), same(2, 9000), true, {0}},
+    };
+    for (const Case& c : cases) {
+        const ClubLabelLayout layout = clubLabelLayout(c.lines, c.full, c.numbers);
+        EXPECT_EQ(layout.numbersOnly, c.numbersOnly) << c.what;
+        const QList<double>& widths = layout.numbersOnly ? c.numbers : c.full;
+        QList<qsizetype> shown;
+        double lastEnd = -1e9;
+        for (const ClubLabelPlace& place : layout.places) {
+            shown.append(place.index);
+            const double line = c.lines[place.index];
+            const double width = widths[place.index];
+            // In full 250 left of its line, a number centred under it; inside the chart.
+            const double usual = layout.numbersOnly ? line - width / 2 : line - 250;
+            EXPECT_DOUBLE_EQ(place.x, std::clamp(usual, -500.0, 9500.0 - width))
+                << c.what << " " << place.index;
+            if (width < 10000) {
+                EXPECT_GE(place.x, -500) << c.what;
+                EXPECT_LE(place.x + width, 9500 + 1e-9) << c.what;
+            }
+            EXPECT_GE(place.x - lastEnd, 50) << c.what << " " << place.index;
+            lastEnd = place.x + width;
+        }
+        EXPECT_EQ(shown, c.shown) << c.what;
+    }
+    EXPECT_TRUE(clubLabelLayout({}, {}, {}).places.isEmpty());
 }
 
 TEST(ChartGeometry, ASeriesIsStretchedBetweenItsSmallestAndLargestValue) {

@@ -1,18 +1,24 @@
 // The plot window and the chart's print preview on real widgets: captions per
 // tab, what each series button plots, refused data, the options, Clear, a fresh
-// window at each opening, and the page previewed, printed and saved as PDF.
+// window at each opening, the page previewed, printed and saved as PDF, and the
+// chart's texts standing clear of each other in every language.
 #include "core/model/columns.h"
 #include "core/plot/plot_series.h"
 #include "gui/plot/frm_plot.h"
 #include "gui/plot/frm_print_view.h"
+#include "gui/shell/language.h"
 #include "main_window_fixture.h"
 #include "render/chart/chart_painter.h"
+#include "render/chart/plot_page.h"
+#include "support/installed_languages.h"
 #include "support/pdf_read.h"
+#include "support/pseudo_translator.h"
 #include "support/test_paths.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -56,6 +62,86 @@ QList<render::ChartStep> stepsIn(const render::ChartSurface& surface, const QCol
 // The text in reading order (pdftotext without -layout).
 QString pdfTextInReadingOrder(const QString& path) {
     return popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+}
+
+// A text or a marker of the chart as drawn: its box, and what it says (nothing for
+// a marker).
+struct DrawnBox {
+    QString text;
+    QRectF box;
+};
+
+// The texts and markers a surface drew, in its pixels: a text's box is the one its
+// font gives it at the place it was drawn.
+QList<DrawnBox> drawnOnSurface(const render::ChartSurface& surface) {
+    const QFontMetricsF metrics(surface.font());
+    QList<DrawnBox> drawn;
+    for (const render::ChartStep& step : surface.steps()) {
+        if (step.kind == Kind::Text) {
+            const QPointF baseline = step.pixelFrom + QPointF(0, metrics.ascent());
+            drawn.append({step.text, metrics.boundingRect(step.text).translated(baseline)});
+        } else if (step.kind == Kind::Circle) {
+            const QPointF corner(step.pixelRadius, step.pixelRadius);
+            drawn.append({QString(), QRectF(step.pixelFrom - corner, step.pixelFrom + corner)});
+        }
+    }
+    return drawn;
+}
+
+// The chart's place on its printed page, in points.
+QRectF chartOnPage(const QPageLayout& layout) {
+    const render::PlotPageGeometry geometry =
+        render::plotPageGeometry(layout.paintRect(QPageLayout::Inch).size());
+    return {layout.paintRect(QPageLayout::Point).topLeft() + geometry.chart.topLeft() * 72,
+            geometry.chart.size() * 72};
+}
+
+// What pdftotext finds on the page, the words in their boxes, and the surface's
+// markers where the page shows them.
+QList<DrawnBox> drawnOnPage(const QString& pdf, const render::ChartSurface& surface, const QRectF& chart) {
+    double width = 0;
+    QList<DrawnBox> drawn;
+    for (const PdfWord& word : pdfWords(pdf, &width))
+        drawn.append({word.text, QRectF(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax))});
+    const double scale = chart.width() / surface.pixelSize().width();
+    for (const DrawnBox& box : drawnOnSurface(surface)) {
+        if (box.text.isEmpty())
+            drawn.append(
+                {QString(), QRectF(chart.topLeft() + box.box.topLeft() * scale, box.box.size() * scale)});
+    }
+    return drawn;
+}
+
+// The words of the texts drawn, as pdftotext gives them back. The CJK font names
+// some ideographs by their radicals: compatibility normalisation folds most back,
+// but not U+2ED1, the radical of 長.
+QStringList sortedWords(const QStringList& texts) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QStringList words;
+    for (const QString& text : texts) {
+        const QString folded =
+            text.normalized(QString::NormalizationForm_KC).replace(QChar(0x2ED1), QChar(0x9577));
+        words += folded.split(blanks, Qt::SkipEmptyParts);
+    }
+    words.sort();
+    return words;
+}
+
+// Problems of the boxes, one line each: a box outside `area`, or two boxes closer
+// than `gap` side by side (or overlapping).
+QStringList crowded(const QList<DrawnBox>& drawn, const QRectF& area, double gap) {
+    auto name = [](const DrawnBox& d) { return d.text.isEmpty() ? QStringLiteral("a marker") : d.text; };
+    QStringList problems;
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        if (!area.contains(drawn[i].box))
+            problems.append(name(drawn[i]) + QStringLiteral(" runs off the chart"));
+        const QRectF wider = drawn[i].box.adjusted(-gap, 0, gap, 0);
+        for (qsizetype j = i + 1; j < drawn.size(); ++j) {
+            if (wider.intersects(drawn[j].box))
+                problems.append(name(drawn[i]) + QStringLiteral(" touches ") + name(drawn[j]));
+        }
+    }
+    return problems;
 }
 
 // A plot window over a sheet of the test's own, with scripted messages, dialogs
@@ -414,4 +500,66 @@ TEST_F(PlotWindowTest, TheScreenChartShowsWhatWasDrawn) {
     EXPECT_NE(picture->grab().toImage(), before);
     click(plot.get(), "Command5");
     EXPECT_EQ(picture->grab().toImage(), before);
+}
+
+TEST_F(PlotWindowTest, TheChartsTextsStandClearInEveryLanguageOnScreenAndOnPaper) {
+    const QPageLayout page = render::plotPdfPageLayout(QPageSize(QPageSize::Letter));
+    const QRectF chart = chartOnPage(page);
+    for (const char* language : {"en", "de", "es", "ja", "ko", "pseudo"}) {
+        std::unique_ptr<PseudoTranslator> pseudo;
+        if (qstrcmp(language, "pseudo") == 0) {
+            pseudo = std::make_unique<PseudoTranslator>();
+            QCoreApplication::installTranslator(pseudo.get());
+        } else {
+            ASSERT_TRUE(gui::installLanguage(*QCoreApplication::instance(), QString::fromLatin1(language)));
+        }
+        for (SheetKind kind :
+             {SheetKind::AssembledClubMoi, SheetKind::MoiMatchingByLength, SheetKind::ComponentMoiMatching}) {
+            for (int clubs : {1, 6, 12}) {
+                const std::string where = std::string(language) + ", sheet " +
+                                          std::to_string(tabIndex(kind)) + ", " + std::to_string(clubs) +
+                                          " clubs";
+                fill(kind, clubs, 1, {});
+                auto plot = open();
+                const render::ChartSurface& screen = plot->screenChart();
+                // One pixel clear on screen, as much on paper.
+                EXPECT_EQ(
+                    crowded(drawnOnSurface(screen), QRectF(QPointF(0, 0), QSizeF(screen.pixelSize())), 1)
+                        .join(u'\n')
+                        .toStdString(),
+                    "")
+                    << where << ", on screen";
+
+                const render::ChartSurface& buffer = plot->printBuffer();
+                const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+                QFile file(pdf);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                QString error;
+                ASSERT_TRUE(render::writePlotPdf(&file, page, QString(), buffer, &error))
+                    << error.toStdString();
+                file.close();
+                const QList<DrawnBox> printed = drawnOnPage(pdf, buffer, chart);
+                EXPECT_EQ(crowded(printed, chart, chart.width() / buffer.pixelSize().width())
+                              .join(u'\n')
+                              .toStdString(),
+                          "")
+                    << where << ", on paper";
+                // Every word printed apart: none ran into its neighbour.
+                QStringList drawnTexts;
+                for (const render::ChartStep& step : buffer.steps())
+                    if (step.kind == Kind::Text)
+                        drawnTexts.append(step.text);
+                QStringList printedTexts;
+                for (const DrawnBox& box : printed)
+                    if (!box.text.isEmpty())
+                        printedTexts.append(box.text);
+                EXPECT_EQ(sortedWords(printedTexts).join(u'|').toStdString(),
+                          sortedWords(drawnTexts).join(u'|').toStdString())
+                    << where << ", on paper";
+            }
+        }
+        if (pseudo)
+            QCoreApplication::removeTranslator(pseudo.get());
+        removeLanguages();
+    }
 }

@@ -10,8 +10,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -345,16 +347,14 @@ TEST_F(ChartPainter, ValuesOfFourSeriesMeetingAtOneClubMoveApartAndStayOnTheChar
         for (qsizetype k = 0; k < series.size(); ++k)
             PlotSeries(*surface, series[k], seriesColor(static_cast<int>(k) + 1), true, true);
     }
-    // Between the legend and the club labels; the first value stays where every value goes.
+    // Between the legend's one row and the club labels.
     const QRectF room(-500, -5390 + screen.textHeight(), 10000, 100 + 5390 - screen.textHeight());
     QList<QRectF> last; // the values written at the last club
     for (const ChartStep& step : screen.steps()) {
         if (!step.valueText)
             continue;
         const QRectF place(step.from, QSizeF(screen.textWidth(step.text), screen.textHeight()));
-        if (step.text != u" 2722") {
-            EXPECT_TRUE(room.contains(place)) << step.text.toStdString();
-        }
+        EXPECT_TRUE(room.contains(place)) << step.text.toStdString();
         if (step.text == u" 2722" || step.text == u" 35.5" || step.text == u" 0.5" || step.text == u" 4")
             last.append(place);
     }
@@ -362,17 +362,75 @@ TEST_F(ChartPainter, ValuesOfFourSeriesMeetingAtOneClubMoveApartAndStayOnTheChar
     for (qsizetype i = 0; i < last.size(); ++i)
         for (qsizetype j = i + 1; j < last.size(); ++j)
             EXPECT_FALSE(last[i].intersects(last[j])) << i << " and " << j;
-    // The first stays where every value goes; the others stack under it, each as near
-    // as it fits.
-    EXPECT_EQ(last[0].topLeft(), QPointF(8550, -5200));
+    // The first stays where every value goes, as far as the legend lets it; the others
+    // stack under it, each as near as it fits.
+    const double top = std::max(-5200.0, room.top());
+    EXPECT_EQ(last[0].topLeft(), QPointF(8550, top));
     for (qsizetype i = 1; i < last.size(); ++i)
-        EXPECT_NEAR(last[i].top(), -5200 + static_cast<double>(i) * screen.textHeight(), 1e-6) << i;
+        EXPECT_NEAR(last[i].top(), top + static_cast<double>(i) * screen.textHeight(), 1e-6) << i;
     // No value covers another anywhere on the chart, and the print buffer places them alike.
     const QList<QRectF> all = screen.valueTextRects();
     for (qsizetype i = 0; i < all.size(); ++i)
         for (qsizetype j = i + 1; j < all.size(); ++j)
             EXPECT_FALSE(all[i].intersects(all[j])) << i << " and " << j;
     EXPECT_EQ(buffer.valueTextRects(), all);
+}
+
+namespace {
+
+// A language whose legend labels run three times as long as English.
+class LongLegendTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override {
+        if (qstrcmp(context, "PlotSeries") != 0)
+            return {};
+        const QString text = QString::fromUtf8(sourceText);
+        return QStringList{text, text, text}.join(u' ');
+    }
+};
+
+} // namespace
+
+TEST_F(ChartPainter, ALegendTooWideForOneRowTakesTwoAndTheValuesKeepBelowIt) {
+    LongLegendTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    DrawChartFrame(screen, clubs(3));
+    // Every series at its largest at the first club, where the values meet the legend.
+    for (int button = 1; button <= 4; ++button)
+        PlotSeries(screen, {30, 10, 20}, seriesColor(button), false, true);
+    QCoreApplication::removeTranslator(&translator);
+
+    QList<QRectF> legend;
+    QList<double> rows;
+    for (int k = 0; k < 4; ++k) {
+        const QList<ChartStep> circles = stepsIn(screen, seriesColor(k + 1), Kind::Circle);
+        const QList<ChartStep> texts = stepsIn(screen, seriesColor(k + 1), Kind::Text);
+        ASSERT_FALSE(circles.isEmpty());
+        ASSERT_FALSE(texts.isEmpty());
+        const ChartStep& marker = circles.first();
+        const ChartStep& label = texts.first();
+        EXPECT_TRUE(label.text.startsWith(u"Club") || label.text.startsWith(u"Weight") ||
+                    label.text.startsWith(u"Gram"))
+            << label.text.toStdString();
+        if (!rows.contains(marker.from.y()))
+            rows.append(marker.from.y());
+        legend.append(QRectF(marker.from - QPointF(70, 70), QSizeF(140, 140)));
+        legend.append(QRectF(label.from, QSizeF(screen.textWidth(label.text), screen.textHeight())));
+    }
+    EXPECT_EQ(rows.size(), 2);
+    double legendBottom = -5500;
+    for (qsizetype i = 0; i < legend.size(); ++i) {
+        EXPECT_TRUE(QRectF(-500, -5500, 10000, 6000).contains(legend[i])) << i;
+        legendBottom = std::max(legendBottom, legend[i].bottom());
+        for (qsizetype j = i + 1; j < legend.size(); ++j)
+            EXPECT_FALSE(legend[i].intersects(legend[j])) << i << " and " << j;
+    }
+    EXPECT_LT(legendBottom, -5000); // still above the plot area
+    ASSERT_EQ(screen.valueTextRects().size(), 12);
+    for (const QRectF& value : screen.valueTextRects())
+        EXPECT_GE(value.top(), legendBottom - 1e-9) << value.top();
 }
 
 TEST(ValueTextPlace, TakesItsOwnPlaceWhenFreeElseTheNearestFreeOneAboveOrBelow) {

@@ -21,14 +21,120 @@ std::array<double, 6> gridLineYs() {
     return {0, -1000, -2000, -3000, -4000, -5000};
 }
 
-std::array<LegendEntry, 4> legendLayout(const std::array<QString, 4>& labels) {
+namespace {
+
+constexpr double kChartRight = kChartLeft + kChartWidth;
+constexpr double kLegendMarkerDy = kLegendMarkerY - kLegendTextY; // from a row's text top
+
+// The usual places of the markers: 100 units a character, two more an entry.
+std::array<double, 4> usualMarkerXs(const std::array<QString, 4>& labels) {
     std::array<double, 4> w{};
     for (std::size_t k = 0; k < labels.size(); ++k)
         w[k] = 100.0 * static_cast<double>(labels[k].size() + 2);
-    return {{{0, 120},
-             {w[0], w[0] + 120},
-             {w[0] + w[1] + 120, w[0] + w[1] + 240},
-             {w[0] + w[1] + w[2] + 120, w[0] + w[1] + w[2] + 240}}};
+    return {0, w[0], w[0] + w[1] + 120, w[0] + w[1] + w[2] + 120};
+}
+
+LegendEntry legendEntry(double markerX, double textTop) {
+    return {{markerX, textTop + kLegendMarkerDy}, {markerX + kLegendTextDx, textTop}};
+}
+
+// One row at the usual height, each marker at its usual place or just clear of
+// the label before it. False when the row runs past the chart's right edge.
+bool oneRowLegend(const std::array<QString, 4>& labels, const std::array<double, 4>& widths,
+                  double lineHeight, LegendLayout& layout) {
+    const std::array<double, 4> usual = usualMarkerXs(labels);
+    double labelEnd = 0;
+    for (std::size_t k = 0; k < usual.size(); ++k) {
+        double markerX = usual[k];
+        if (k > 0 && markerX - kFlatMarkerRadius - labelEnd < kTextGap)
+            markerX = labelEnd + kLegendSpacing + kFlatMarkerRadius;
+        layout.entries[k] = legendEntry(markerX, kLegendTextY);
+        labelEnd = markerX + kLegendTextDx + widths[k];
+    }
+    layout.bottom = kLegendTextY + std::max(lineHeight, 2 * kFlatMarkerRadius);
+    return labelEnd <= kChartRight;
+}
+
+} // namespace
+
+LegendLayout legendLayout(const std::array<QString, 4>& labels, const std::array<double, 4>& widths,
+                          double lineHeight) {
+    LegendLayout layout;
+    if (oneRowLegend(labels, widths, lineHeight, layout))
+        return layout;
+    // Rows from the left edge of the plot area, each entry where the one before
+    // ends, a new row where it would run off the chart.
+    const double rowHeight = std::max(lineHeight, 2 * kFlatMarkerRadius);
+    std::array<int, 4> rowOf{};
+    std::array<double, 4> markerXs{};
+    int row = 0;
+    double labelEnd = 0;
+    for (std::size_t k = 0; k < widths.size(); ++k) {
+        double markerX = k == 0 ? 0 : labelEnd + kLegendSpacing + kFlatMarkerRadius;
+        if (k > 0 && markerX + kLegendTextDx + widths[k] > kChartRight) {
+            ++row;
+            markerX = 0;
+        }
+        rowOf[k] = row;
+        markerXs[k] = markerX;
+        labelEnd = markerX + kLegendTextDx + widths[k];
+    }
+    // The rows end where the usual row ends, as far as the chart's top edge allows.
+    const int rows = row + 1;
+    const double top = std::max(kChartTop, kLegendTextY + rowHeight - rows * rowHeight);
+    for (std::size_t k = 0; k < widths.size(); ++k)
+        layout.entries[k] = legendEntry(markerXs[k], top + rowOf[k] * rowHeight);
+    layout.bottom = top + rows * rowHeight;
+    return layout;
+}
+
+namespace {
+
+// True when each label ends kTextGap or more before the next begins.
+bool standClear(const QList<ClubLabelPlace>& places, const QList<double>& widths) {
+    for (qsizetype i = 1; i < places.size(); ++i) {
+        const ClubLabelPlace& before = places[i - 1];
+        if (places[i].x - (before.x + widths[before.index]) < kTextGap)
+            return false;
+    }
+    return true;
+}
+
+// Inside the chart: a label that would run off an edge ends at it instead.
+double insideChart(double x, double width) {
+    return std::max(kChartLeft, std::min(x, kChartRight - width));
+}
+
+} // namespace
+
+ClubLabelLayout clubLabelLayout(const QList<double>& lineXs, const QList<double>& fullWidths,
+                                const QList<double>& numberWidths) {
+    ClubLabelLayout layout;
+    const qsizetype n = lineXs.size();
+    for (qsizetype i = 0; i < n; ++i)
+        layout.places.append({i, insideChart(lineXs[i] + kClubLabelDx, fullWidths[i])});
+    if (standClear(layout.places, fullWidths))
+        return layout;
+
+    layout.numbersOnly = true;
+    auto centred = [&](qsizetype i) {
+        return ClubLabelPlace{i, insideChart(lineXs[i] - numberWidths[i] / 2, numberWidths[i])};
+    };
+    for (qsizetype step = 1; step < n; ++step) {
+        layout.places.clear();
+        for (qsizetype i = 0; i < n - 1; i += step) {
+            // The last club is always labelled: the one before it gives way when closer than a step.
+            if (i > 0 && n - 1 - i < step)
+                break;
+            layout.places.append(centred(i));
+        }
+        layout.places.append(centred(n - 1));
+        if (standClear(layout.places, numberWidths))
+            return layout;
+    }
+    // Not even the first and the last club fit side by side: the first alone.
+    layout.places = {centred(0)};
+    return layout;
 }
 
 SeriesLayout seriesLayout(const QList<float>& values) {

@@ -19,8 +19,9 @@ QSize chartPixelSize();
 
 QColor seriesColor(int button); // button 1 to 4
 
-// Clears the surface and draws the empty frame for the sheet: the grid with one
-// label per club (or just the two axes for a single row) and the legend.
+// Clears the surface and draws the empty frame for the sheet: the grid with the
+// clubs' labels (or just the two axes for a single row) and the legend, each text
+// placed by its width on this surface.
 void DrawChartFrame(ChartSurface& surface, const Worksheet& sheet);
 
 // Draws one series over what the surface holds: value(1) ... value(n) for rows

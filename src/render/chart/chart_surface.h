@@ -92,6 +92,12 @@ public:
     double textHeight() const;
     // Where the values written since the last clear lie, in user coordinates.
     const QList<QRectF>& valueTextRects() const { return m_valueTextRects; }
+    // Where a series' values may be written, in user coordinates: the frame sets it
+    // to the room its legend and labels leave.
+    void setValueRoom(const QRectF& room) { m_valueRoom = room; }
+    const QRectF& valueRoom() const { return m_valueRoom; }
+    // The font text is drawn in, at the surface's resolution.
+    const QFont& font() const { return m_font; }
 
     // The pixel that a point of user coordinates falls on.
     QPointF toPixel(QPointF user) const;
@@ -111,6 +117,7 @@ private:
     QImage m_image;
     QList<ChartStep> m_steps;
     QList<QRectF> m_valueTextRects;
+    QRectF m_valueRoom;
     QFont m_font;
     QColor m_pen;
     QColor m_fill;
