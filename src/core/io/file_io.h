@@ -4,6 +4,8 @@
 // is refused at once; an output replaces its target only once it is completely
 // on disk, and never replaces anything that is not a regular file.
 
+#include "core/platform/pending_names.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -70,7 +72,7 @@ FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes);
 // files of the saving user under such names (or under the form without a random
 // part that earlier saves used) that no running save holds. Anything else there
 // (a link, a folder, another user's file) is left alone.
-inline constexpr int kPendingNameTries = 8;
+inline constexpr int kPendingNameTries = platform::kPendingNameTries;
 
 // A fresh pending name of path, its random part drawn as a save draws it (an
 // empty path when the system's random source fails).

@@ -1,20 +1,23 @@
 #pragma once
-// Who is at the other end of a local socket, and whose socket a name holds:
-// the window hands files only to, and takes them only from, the same user.
+// Who is at the other end of the window's local connection, and whose endpoint
+// a name holds: the window hands files only to, and takes them only from, the
+// same user. The endpoint is a local socket (POSIX) or a named pipe (Windows).
 
-#include <optional>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace velorim::platform {
 
-// The user id of the process connected at the other end of the local socket fd
-// (as the system recorded it when the connection was made); none when the
-// system does not say.
-std::optional<unsigned> socketPeerUserId(int fd);
+// Whether the process connected at the other end of descriptor (a local
+// socket's descriptor, or a named pipe's handle on Windows, at either end) runs
+// as the current user, as the system recorded it when the connection was made.
+// False when the system does not say.
+bool peerIsCurrentUser(std::intptr_t descriptor);
 
 enum class SocketNameState {
     Free,      // nothing has the name
-    OwnSocket, // a socket of the current user's
+    OwnSocket, // a socket of the current user's (on Windows: a pipe, whose peer must still be checked)
     Other,     // anything else: a file, a folder, a link, another user's socket
 };
 

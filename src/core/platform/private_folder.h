@@ -1,7 +1,10 @@
 #pragma once
 // The user's own private folder: owned by the user and closed to everyone else
 // (mode 0700), where what no other user of the machine may see or replace
-// lives, such as the window's socket.
+// lives, such as the window's socket. On Windows it is the user's own part of
+// the named-pipe namespace, whose name holds the user's security identifier:
+// the pipes in it admit the user alone, and a pipe someone else put there first
+// is told apart by its peer.
 
 #include <string>
 
@@ -29,11 +32,21 @@ struct PrivateFolder {
 FolderFault privateFolderFault(const std::string& path);
 
 // $XDG_RUNTIME_DIR where it names a private folder of the user's; otherwise
-// runtime-velorim-<uid> in $TMPDIR (or /tmp), made when missing and checked the
-// same way. A folder of that name that someone else made is never used.
+// privateFolderName(currentUserKey()) in $TMPDIR (or /tmp), made when missing and
+// checked the same way. A folder of that name that someone else made is never
+// used. On Windows: \\.\pipe\ + privateFolderName(currentUserKey()).
 PrivateFolder userPrivateFolder();
 
+// The current user as the system tells users apart: the user id (POSIX), the
+// security identifier "S-1-5-..." (Windows); empty when it cannot be told.
+std::string currentUserKey();
+
+// The name of the private folder of the user with key, different for each user.
+std::string privateFolderName(const std::string& userKey);
+
+#ifndef _WIN32
 // The current user's id, as the system checks file owners and socket peers.
 unsigned currentUserId();
+#endif
 
 } // namespace velorim::platform

@@ -1,6 +1,7 @@
 #include "core/settings/settings_store.h"
 
 #include "core/io/file_io.h"
+#include "core/platform/files.h"
 #include "core/ui/prompter.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstdio>
-#include <sys/stat.h>
 
 namespace velorim {
 
@@ -68,10 +67,10 @@ constexpr qint64 kUnfinishedLockMs = 500;
 // True when a name is free or holds a regular file: QLockFile reads the lock
 // file of another owner, and would wait for ever on a pipe there.
 bool regularOrAbsent(const QString& path) {
-    struct stat st {};
-    if (::stat(nativePath(path).constData(), &st) != 0)
-        return errno == ENOENT;
-    return S_ISREG(st.st_mode);
+    const platform::FileInfo info = platform::fileInfo(nativePath(path).toStdString());
+    if (!info.exists)
+        return info.error == ENOENT;
+    return info.type == platform::FileType::Regular;
 }
 
 QString lockPathOf(const QString& path) {
@@ -131,16 +130,16 @@ bool setAside(const QString& path, const QString& why, QString* notice) {
     const QString base = path + QStringLiteral(".unreadable-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = base;
-    struct stat st {};
-    for (int n = 2; ::lstat(nativePath(aside).constData(), &st) == 0; ++n)
+    for (int n = 2; platform::fileInfo(nativePath(aside).toStdString(), false).exists; ++n)
         aside = base + QStringLiteral("-%1").arg(n);
-    if (std::rename(nativePath(path).constData(), nativePath(aside).constData()) != 0) {
+    int error = 0;
+    if (!platform::renameFile(nativePath(path).toStdString(), nativePath(aside).toStdString(), &error)) {
         //: %1 is the file's path, %2 why it could not be read, %3 why it could not be moved.
         *notice = QCoreApplication::translate(
                       "SettingsStore", "The settings file %1 could not be read: %2. Nor could it be set "
                                        "aside: %3. The program goes on with its default settings and cannot "
                                        "keep new ones.")
-                      .arg(shownPath, why, errorReason(errno));
+                      .arg(shownPath, why, errorReason(error));
         return false;
     }
     //: %1 is the file's path, %2 why it could not be read, %3 the new name it was moved to.

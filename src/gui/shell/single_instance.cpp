@@ -67,9 +67,7 @@ QString folderProblem(const std::string& folder, platform::FolderFault fault, in
 
 // The user at the other end of a connected socket is this user.
 bool peerIsSameUser(const QLocalSocket& socket) {
-    const std::optional<unsigned> peer =
-        platform::socketPeerUserId(static_cast<int>(socket.socketDescriptor()));
-    return peer && *peer == platform::currentUserId();
+    return platform::peerIsCurrentUser(static_cast<std::intptr_t>(socket.socketDescriptor()));
 }
 
 void appendNumber(QByteArray& out, quint32 value) {
@@ -112,7 +110,7 @@ std::optional<QStringList> filesOf(const QByteArray& body) {
             return std::nullopt;
         const QByteArray path = body.mid(at, length);
         at += length;
-        if (!path.startsWith('/') || path.contains('\0'))
+        if (path.contains('\0') || !platform::isAbsolutePath(path.toStdString()))
             return std::nullopt;
         files.append(pathFromNative(path));
     }
@@ -145,14 +143,16 @@ bool sendRequest(const QString& socketPath, const QList<QByteArray>& paths) {
 
 InstanceAddress instanceAddress() {
     QString name = qEnvironmentVariable("VELORIM_INSTANCE");
-    if (name.startsWith(u'/'))
+    if (platform::isAbsolutePath(nativePath(name).toStdString()))
         return {name, QString()};
     if (name.isEmpty())
         name = QString::fromLatin1(kDefaultSocketName);
     const platform::PrivateFolder folder = platform::userPrivateFolder();
     if (!folder.ok())
         return {QString(), laterStartsOwnWindows(folderProblem(folder.path, folder.fault, folder.error))};
-    return {pathFromNative(QByteArray::fromStdString(folder.path)) + u'/' + name, QString()};
+    return {pathFromNative(
+                QByteArray::fromStdString(platform::inFolder(folder.path, nativePath(name).toStdString()))),
+            QString()};
 }
 
 bool handFilesToRunningWindow(const QStringList& files, const QString& socketPath) {

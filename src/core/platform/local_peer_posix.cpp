@@ -1,6 +1,8 @@
 #include "core/platform/local_peer.h"
 
 #include <cerrno>
+#include <limits>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -8,20 +10,32 @@
 
 namespace velorim::platform {
 
-std::optional<unsigned> socketPeerUserId(int fd) {
+namespace {
+
+// The user id of the process connected at the other end of the local socket fd.
+std::optional<uid_t> socketPeerUserId(int fd) {
 #if defined(SO_PEERCRED)
     struct ucred credentials {};
     socklen_t size = sizeof credentials;
     if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || size != sizeof credentials)
         return std::nullopt;
-    return static_cast<unsigned>(credentials.uid);
+    return credentials.uid;
 #else
     uid_t user = 0;
     gid_t group = 0;
     if (::getpeereid(fd, &user, &group) != 0)
         return std::nullopt;
-    return static_cast<unsigned>(user);
+    return user;
 #endif
+}
+
+} // namespace
+
+bool peerIsCurrentUser(std::intptr_t descriptor) {
+    if (descriptor < 0 || descriptor > std::numeric_limits<int>::max())
+        return false;
+    const std::optional<uid_t> peer = socketPeerUserId(static_cast<int>(descriptor));
+    return peer && *peer == ::geteuid();
 }
 
 SocketNameState socketNameState(const std::string& path) {

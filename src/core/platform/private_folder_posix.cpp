@@ -26,6 +26,14 @@ unsigned currentUserId() {
     return static_cast<unsigned>(::geteuid());
 }
 
+std::string currentUserKey() {
+    return std::to_string(currentUserId());
+}
+
+std::string privateFolderName(const std::string& userKey) {
+    return "runtime-velorim-" + userKey;
+}
+
 FolderFault privateFolderFault(const std::string& path) {
     if (path.empty() || path.front() != '/')
         return FolderFault::NotAbsolute;
@@ -50,8 +58,7 @@ PrivateFolder userPrivateFolder() {
     if (temp.empty() || temp.front() != '/')
         temp = "/tmp";
     PrivateFolder folder;
-    folder.path =
-        (temp == "/" ? std::string() : temp) + "/runtime-velorim-" + std::to_string(currentUserId());
+    folder.path = (temp == "/" ? std::string() : temp) + "/" + privateFolderName(currentUserKey());
     if (::mkdir(folder.path.c_str(), 0700) != 0 && errno != EEXIST) {
         folder.fault = FolderFault::Missing;
         folder.error = errno;

@@ -11,6 +11,10 @@
 
 namespace velorim::platform {
 
+bool isAbsolutePath(const std::string& path) {
+    return !path.empty() && path.front() == '/';
+}
+
 std::string absolutePath(const std::string& path) {
     if (path.empty() || path.front() == '/')
         return path;
