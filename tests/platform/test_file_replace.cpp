@@ -217,8 +217,8 @@ public:
                                L"--gtest_filter=SavingChild.DISABLED_SavesUntilKilled";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        m_started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                     &startup, &m_process);
+        m_started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
+                                     nullptr, nullptr, &startup, &m_process);
         ::SetEnvironmentVariableW(kTargetVariable, nullptr);
     }
     ~SavingChild() { kill(); }
