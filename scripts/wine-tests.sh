@@ -26,7 +26,7 @@ fi
 status=0
 for program in "$build_dir"/test_*.exe; do
     echo "== $(basename "$program") under $(wine --version)"
-    if ! timeout 900 wine "$program" --gtest_brief=1; then
+    if ! timeout 300 wine "$program" --gtest_brief=1; then
         echo "FAILED: $(basename "$program") under Wine"
         status=1
     fi

@@ -308,9 +308,10 @@ FileInfo fileInfo(const std::string& path, bool followLinks) {
     FileInfo info;
     const std::wstring name = systemPath(path);
     if (isDeviceName(name)) {
-        // Opening a pipe or device to look at it would already use it.
-        if (::GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES &&
-            name.rfind(L"\\\\.\\pipe\\", 0) == 0 && ::GetLastError() == ERROR_FILE_NOT_FOUND) {
+        // Opening a pipe or device to look at it would already use it: a pipe
+        // is only asked whether it is there.
+        if (deviceType(name) == FileType::Pipe && !::WaitNamedPipeW(name.c_str(), NMPWAIT_NOWAIT) &&
+            ::GetLastError() == ERROR_FILE_NOT_FOUND) {
             info.error = ENOENT;
             return info;
         }
