@@ -41,6 +41,10 @@ struct BoundedRead {
     int error = 0;
     FileType type = FileType::Other;
     std::string bytes; // the whole file, when Ok
+
+    static BoundedRead failed(int error) { return {Status::Failed, error, FileType::Other, {}}; }
+    static BoundedRead notRegular(FileType type) { return {Status::NotRegular, 0, type, {}}; }
+    static BoundedRead tooLarge() { return {Status::TooLarge, 0, FileType::Other, {}}; }
 };
 
 // The regular file at path (links followed), whole, when it holds at most
@@ -58,6 +62,10 @@ struct ReplaceResult {
     bool ok = false;
     int error = 0;                        // when !ok and the target is a regular file or nothing
     FileType refused = FileType::Regular; // when !ok and error is 0: what stands at the target
+
+    static ReplaceResult done() { return {true, 0, FileType::Regular}; }
+    static ReplaceResult failed(int error) { return {false, error, FileType::Regular}; }
+    static ReplaceResult refusedFor(FileType type) { return {false, 0, type}; }
 };
 
 // Makes size bytes at data the whole content of the file at path. A symbolic link

@@ -60,26 +60,6 @@ private:
     int m_fd;
 };
 
-BoundedRead readFailed(int error) {
-    BoundedRead result;
-    result.status = BoundedRead::Status::Failed;
-    result.error = error;
-    return result;
-}
-
-BoundedRead notRegular(mode_t mode) {
-    BoundedRead result;
-    result.status = BoundedRead::Status::NotRegular;
-    result.type = typeOf(mode);
-    return result;
-}
-
-BoundedRead tooLarge() {
-    BoundedRead result;
-    result.status = BoundedRead::Status::TooLarge;
-    return result;
-}
-
 // Where a write to path really goes: the file at the end of its symbolic links
 // (a link to a file not yet there gives the path of that file).
 bool resolveLinks(const std::string& path, std::string* target, int* error) {
@@ -365,12 +345,6 @@ private:
     bool m_holdsName = false; // the pending name is this save's file
 };
 
-ReplaceResult replaceFailed(int error) {
-    ReplaceResult result;
-    result.error = error;
-    return result;
-}
-
 } // namespace
 
 FileInfo fileInfo(const std::string& path, bool followLinks) {
@@ -391,20 +365,20 @@ BoundedRead readBoundedFile(const std::string& path, std::uint64_t maxBytes) {
     // and opening some devices already does something.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        return readFailed(errno);
+        return BoundedRead::failed(errno);
     if (!S_ISREG(st.st_mode))
-        return notRegular(st.st_mode);
+        return BoundedRead::notRegular(typeOf(st.st_mode));
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
-        return tooLarge();
+        return BoundedRead::tooLarge();
 
     // O_NONBLOCK: should the name have become a pipe since, opening returns at once.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
-        return readFailed(errno);
+        return BoundedRead::failed(errno);
     if (::fstat(fd.get(), &st) != 0)
-        return readFailed(errno);
+        return BoundedRead::failed(errno);
     if (!S_ISREG(st.st_mode))
-        return notRegular(st.st_mode);
+        return BoundedRead::notRegular(typeOf(st.st_mode));
 
     // Files of the system (/proc) tell a size of 0 and go on and on: the cap,
     // not the size told, ends the read.
@@ -415,7 +389,7 @@ BoundedRead readBoundedFile(const std::string& path, std::uint64_t maxBytes) {
     for (;;) {
         if (total == result.bytes.size()) {
             if (total > maxBytes)
-                return tooLarge();
+                return BoundedRead::tooLarge();
             result.bytes.resize(
                 static_cast<std::size_t>(std::min<std::uint64_t>(2 * total + 4096, maxBytes + 1)));
         }
@@ -423,14 +397,14 @@ BoundedRead readBoundedFile(const std::string& path, std::uint64_t maxBytes) {
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return readFailed(errno);
+            return BoundedRead::failed(errno);
         }
         if (got == 0)
             break;
         total += static_cast<std::size_t>(got);
     }
     if (total > maxBytes)
-        return tooLarge();
+        return BoundedRead::tooLarge();
     result.bytes.resize(total);
     result.status = BoundedRead::Status::Ok;
     return result;
@@ -441,18 +415,15 @@ ReplaceResult replaceWholeFile(const std::string& path, const char* data, std::s
     int error = 0;
     std::string target;
     if (!resolveLinks(path, &target, &error))
-        return replaceFailed(error);
+        return ReplaceResult::failed(error);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) {
-        ReplaceResult refused;
-        refused.refused = typeOf(old.st_mode);
-        return refused;
-    }
+    if (exists && !S_ISREG(old.st_mode))
+        return ReplaceResult::refusedFor(typeOf(old.st_mode));
 
     PendingFile file(target, kind);
     if (!file.open(&error))
-        return replaceFailed(error);
+        return ReplaceResult::failed(error);
 
     // The new file takes the old one's permissions (and owner, where allowed); a
     // new file gets what the user's umask gives any new file.
@@ -462,21 +433,19 @@ ReplaceResult replaceWholeFile(const std::string& path, const char* data, std::s
             // Only root may give a file away; the file then stays the user's.
         }
         if (::fchmod(file.fd(), old.st_mode & 07777) != 0)
-            return replaceFailed(errno);
+            return ReplaceResult::failed(errno);
     } else if (::fchmod(file.fd(), 0666 & ~currentUmask()) != 0) {
-        return replaceFailed(errno);
+        return ReplaceResult::failed(errno);
     }
     if (!writeAll(file.fd(), data, size, &error))
-        return replaceFailed(error);
+        return ReplaceResult::failed(error);
     if (!flushToDisk(file.fd()))
-        return replaceFailed(errno);
+        return ReplaceResult::failed(errno);
     if (!file.closeWriter(&error))
-        return replaceFailed(error);
+        return ReplaceResult::failed(error);
     if (!file.publish(target, exists, &error))
-        return replaceFailed(error);
-    ReplaceResult done;
-    done.ok = true;
-    return done;
+        return ReplaceResult::failed(error);
+    return ReplaceResult::done();
 }
 
 bool renameFile(const std::string& from, const std::string& to, int* error) {

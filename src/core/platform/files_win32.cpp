@@ -54,32 +54,6 @@ std::uint64_t sizeOf(const BY_HANDLE_FILE_INFORMATION& information) {
     return (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
 }
 
-BoundedRead readFailed(int error) {
-    BoundedRead result;
-    result.status = BoundedRead::Status::Failed;
-    result.error = error;
-    return result;
-}
-
-BoundedRead notRegular(FileType type) {
-    BoundedRead result;
-    result.status = BoundedRead::Status::NotRegular;
-    result.type = type;
-    return result;
-}
-
-BoundedRead tooLarge() {
-    BoundedRead result;
-    result.status = BoundedRead::Status::TooLarge;
-    return result;
-}
-
-ReplaceResult replaceFailed(int error) {
-    ReplaceResult result;
-    result.error = error;
-    return result;
-}
-
 // Where a write to path really goes: the file at the end of its symbolic links.
 bool resolveLinks(const std::wstring& path, std::wstring* target, int* error) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
@@ -353,20 +327,20 @@ BoundedRead readBoundedFile(const std::string& path, std::uint64_t maxBytes) {
     // opening some devices already does something.
     const FileInfo info = fileInfo(path);
     if (!info.exists)
-        return readFailed(info.error);
+        return BoundedRead::failed(info.error);
     if (info.type != FileType::Regular)
-        return notRegular(info.type);
+        return BoundedRead::notRegular(info.type);
     if (info.size > maxBytes)
-        return tooLarge();
+        return BoundedRead::tooLarge();
 
     const Handle file(::CreateFileW(systemPath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file.valid())
-        return readFailed(lastErrno());
+        return BoundedRead::failed(lastErrno());
     BY_HANDLE_FILE_INFORMATION information{};
     const FileType type = typeOfHandle(file.get(), &information);
     if (type != FileType::Regular)
-        return notRegular(type);
+        return BoundedRead::notRegular(type);
 
     // The cap, not the size told, ends the read: the file may grow meanwhile.
     BoundedRead result;
@@ -375,20 +349,20 @@ BoundedRead readBoundedFile(const std::string& path, std::uint64_t maxBytes) {
     for (;;) {
         if (total == result.bytes.size()) {
             if (total > maxBytes)
-                return tooLarge();
+                return BoundedRead::tooLarge();
             result.bytes.resize(
                 static_cast<std::size_t>(std::min<std::uint64_t>(2 * total + 4096, maxBytes + 1)));
         }
         const DWORD want = static_cast<DWORD>(std::min<std::size_t>(result.bytes.size() - total, 1u << 30));
         DWORD got = 0;
         if (!::ReadFile(file.get(), result.bytes.data() + total, want, &got, nullptr))
-            return readFailed(lastErrno());
+            return BoundedRead::failed(lastErrno());
         if (got == 0)
             break;
         total += got;
     }
     if (total > maxBytes)
-        return tooLarge();
+        return BoundedRead::tooLarge();
     result.bytes.resize(total);
     result.status = BoundedRead::Status::Ok;
     return result;
@@ -398,37 +372,32 @@ ReplaceResult replaceWholeFile(const std::string& path, const char* data, std::s
     int error = 0;
     std::wstring target;
     if (!resolveLinks(systemPath(path), &target, &error))
-        return replaceFailed(error);
+        return ReplaceResult::failed(error);
     const std::string targetName = narrow(target);
     const FileInfo old = fileInfo(targetName, false);
     if (!old.exists && old.error != ENOENT)
-        return replaceFailed(old.error);
-    if (old.exists && old.type != FileType::Regular) {
-        ReplaceResult refused;
-        refused.refused = old.type;
-        return refused;
-    }
+        return ReplaceResult::failed(old.error);
+    if (old.exists && old.type != FileType::Regular)
+        return ReplaceResult::refusedFor(old.type);
     const DWORD oldAttributes = old.exists ? ::GetFileAttributesW(target.c_str()) : FILE_ATTRIBUTE_NORMAL;
     // A read-only file is one its owner asked nobody to change.
     if (old.exists && oldAttributes != INVALID_FILE_ATTRIBUTES && (oldAttributes & FILE_ATTRIBUTE_READONLY))
-        return replaceFailed(EACCES);
+        return ReplaceResult::failed(EACCES);
 
     PendingFile file(targetName);
     if (!file.open(&error))
-        return replaceFailed(error);
+        return ReplaceResult::failed(error);
     if (!writeAll(file.handle(), data, size, &error))
-        return replaceFailed(error);
+        return ReplaceResult::failed(error);
     if (!takeOverFrom(target, old.exists, oldAttributes, file.handle(), &error))
-        return replaceFailed(error);
+        return ReplaceResult::failed(error);
     if (!::FlushFileBuffers(file.handle()))
-        return replaceFailed(lastErrno());
+        return ReplaceResult::failed(lastErrno());
     if (!file.close(&error))
-        return replaceFailed(error);
+        return ReplaceResult::failed(error);
     if (!publish(file, target, &error))
-        return replaceFailed(error);
-    ReplaceResult done;
-    done.ok = true;
-    return done;
+        return ReplaceResult::failed(error);
+    return ReplaceResult::done();
 }
 
 bool renameFile(const std::string& from, const std::string& to, int* error) {

@@ -38,16 +38,10 @@ bool isAbsolutePath(const std::string& path) {
 std::string absolutePath(const std::string& path) {
     if (path.empty() || isAbsolutePath(path))
         return path;
-    std::wstring name = win32::wide(path);
-    std::wstring full(MAX_PATH, L'\0');
-    DWORD length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length >= full.size()) {
-        full.resize(length);
-        length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    }
-    if (length == 0 || length >= full.size())
+    const std::wstring name = win32::wide(path);
+    const std::wstring full = win32::fullPath(name);
+    if (full == name)
         return path;
-    full.resize(length);
     return win32::utf8(full);
 }
 

@@ -25,15 +25,7 @@ std::string utf8(std::wstring_view text) {
     return bytes;
 }
 
-std::wstring systemPath(const std::string& path) {
-    std::wstring name = wide(path);
-    for (wchar_t& c : name)
-        if (c == L'/')
-            c = L'\\';
-    if (name.rfind(L"\\\\?\\", 0) == 0 || name.rfind(L"\\\\.\\", 0) == 0)
-        return name;
-    // Made absolute (and "." and ".." taken out) here, as the \\?\ form takes
-    // every name literally.
+std::wstring fullPath(const std::wstring& name) {
     std::wstring full(MAX_PATH, L'\0');
     DWORD length = ::GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     if (length >= full.size()) {
@@ -43,8 +35,23 @@ std::wstring systemPath(const std::string& path) {
     if (length == 0 || length >= full.size())
         return name;
     full.resize(length);
+    return full;
+}
+
+std::wstring systemPath(const std::string& path) {
+    std::wstring name = wide(path);
+    for (wchar_t& c : name)
+        if (c == L'/')
+            c = L'\\';
+    if (name.rfind(L"\\\\?\\", 0) == 0 || name.rfind(L"\\\\.\\", 0) == 0)
+        return name;
+    // Made absolute (and "." and ".." taken out) here, as the \\?\ form takes
+    // every name literally.
+    const std::wstring full = fullPath(name);
     if (full.rfind(L"\\\\.\\", 0) == 0) // a device: "NUL", "COM1"
         return full;
+    if (full.size() < 2 || (full[1] != L':' && full.rfind(L"\\\\", 0) != 0))
+        return full; // not made absolute: left for the system to make of it
     if (full.rfind(L"\\\\", 0) == 0)
         return L"\\\\?\\UNC\\" + full.substr(2);
     return L"\\\\?\\" + full;

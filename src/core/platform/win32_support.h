@@ -14,6 +14,10 @@ namespace velorim::platform::win32 {
 std::wstring wide(std::string_view utf8);
 std::string utf8(std::wstring_view text);
 
+// name made absolute against the working folder, "." and ".." taken out; name
+// itself when the system cannot say.
+std::wstring fullPath(const std::wstring& name);
+
 // The name the system's wide calls take for path: absolute, '/' made '\', and
 // in the \\?\ form that lifts the 260-character limit. Device and pipe names
 // (\\.\...) stay as they are.
