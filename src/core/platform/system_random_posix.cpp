@@ -2,12 +2,24 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/types.h>
 #include <unistd.h>
+#ifdef __APPLE__
+#include <stdlib.h>
+#else
+#include <sys/random.h>
+#endif
 
 namespace velorim::platform {
 
+#ifdef __APPLE__
+// macOS has no getrandom(); arc4random_buf() draws from the kernel's source and
+// cannot fail.
+bool systemRandomBytes(void* buffer, std::size_t size, int*) {
+    ::arc4random_buf(buffer, size);
+    return true;
+}
+#else
 bool systemRandomBytes(void* buffer, std::size_t size, int* error) {
     auto* out = static_cast<unsigned char*>(buffer);
     std::size_t got = 0;
@@ -43,5 +55,7 @@ bool systemRandomBytes(void* buffer, std::size_t size, int* error) {
     ::close(device);
     return true;
 }
+
+#endif
 
 } // namespace velorim::platform
