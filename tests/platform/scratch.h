@@ -130,13 +130,14 @@ private:
 };
 
 // A file held open the way a running save holds its pending file: locked
-// (POSIX), shared with nobody (Windows).
+// (POSIX), shared only for a rename (Windows).
 class HeldFile {
 public:
     explicit HeldFile(const std::string& path) {
 #ifdef _WIN32
-        m_file.reset(::CreateFileW(platform::win32::systemPath(path).c_str(), GENERIC_WRITE, 0, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        m_file.reset(::CreateFileW(platform::win32::systemPath(path).c_str(), GENERIC_WRITE,
+                                   FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                   nullptr));
         m_held = m_file.valid();
 #else
         m_fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);

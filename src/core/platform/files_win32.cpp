@@ -154,8 +154,9 @@ void clearLeftovers(const std::string& target) {
 }
 
 // The new content's file while it is written: hidden, under a fresh pending
-// name beside the target, written through to the disk, and shared with nobody
-// until it is complete.
+// name beside the target, and written through to the disk. It stays open until
+// it has taken the target's place, shared only for that rename: another save
+// cannot open it, so it never takes it for a leftover of a killed save.
 class PendingFile {
 public:
     explicit PendingFile(const std::string& target) : m_target(target) {}
@@ -178,9 +179,9 @@ public:
             if (!pendingName(m_target, &name, error))
                 return false;
             const std::wstring wideName = systemPath(name);
-            m_file.reset(::CreateFileW(wideName.c_str(), GENERIC_WRITE | DELETE | READ_CONTROL | WRITE_DAC, 0,
-                                       nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_WRITE_THROUGH,
-                                       nullptr));
+            m_file.reset(::CreateFileW(wideName.c_str(), GENERIC_WRITE | DELETE | READ_CONTROL | WRITE_DAC,
+                                       FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_WRITE_THROUGH, nullptr));
             if (m_file.valid()) {
                 m_pending = wideName;
                 m_holdsName = true;
@@ -194,15 +195,6 @@ public:
         }
         *error = EEXIST;
         return false;
-    }
-
-    // Closes the file, which reports what the disk refused late.
-    bool close(int* error) {
-        if (!m_file.close()) {
-            *error = lastErrno();
-            return false;
-        }
-        return true;
     }
 
     // The name now belongs to the target (or to what replaced it).
@@ -267,9 +259,7 @@ bool takeOverFrom(const std::wstring& target, bool targetExists, DWORD oldAttrib
 bool publish(PendingFile& file, const std::wstring& target, int* error) {
     if (!::MoveFileExW(file.name().c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD failure = ::GetLastError();
-        // The pending file gone: another save took it for a leftover and cleared it.
-        *error = failure == ERROR_FILE_NOT_FOUND ? EBUSY : win32::errnoFrom(failure);
+        *error = lastErrno();
         return false;
     }
     file.released();
@@ -391,10 +381,10 @@ ReplaceResult replaceWholeFile(const std::string& path, const char* data, std::s
         return ReplaceResult::failed(error);
     if (!takeOverFrom(target, old.exists, oldAttributes, file.handle(), &error))
         return ReplaceResult::failed(error);
+    // The flush is where the disk reports what it refused: the file is still
+    // open when it takes the target's place.
     if (!::FlushFileBuffers(file.handle()))
         return ReplaceResult::failed(lastErrno());
-    if (!file.close(&error))
-        return ReplaceResult::failed(error);
     if (!publish(file, target, &error))
         return ReplaceResult::failed(error);
     return ReplaceResult::done();
