@@ -255,16 +255,17 @@ void SheetPrintLayout::measure() {
     double captionHeight = 0;
     for (int c = 0; c < m_columns.size(); ++c) {
         Column& column = m_columns[c];
-        // As narrow as the caption's longest word and the widest text allow: paper is
-        // narrower than the screen, and the captions wrap.
+        // As narrow as the caption's words and the widest text allow: paper is
+        // narrower than the screen, and the captions wrap, on three lines at most.
         double width = kMinimumWidthChars * average;
         width = std::max(width, leastCaptionWidth(column.caption, captionMetrics));
         for (const QStringList& line : std::as_const(m_cells))
             width = std::max(width, cellMetrics.horizontalAdvance(line[c]));
         column.width = std::ceil(width + 2 * kCellPadding);
-        const QRectF wrapped =
-            captionMetrics.boundingRect(QRectF(0, 0, column.width - 2 * kCellPadding, 1e6),
-                                        Qt::TextWordWrap | Qt::AlignHCenter, column.caption);
+        column.captionShown =
+            captionLines(column.caption, captionMetrics, column.width - 2 * kCellPadding).join(u'\n');
+        const QRectF wrapped = captionMetrics.boundingRect(QRectF(0, 0, column.width - 2 * kCellPadding, 1e6),
+                                                           Qt::AlignHCenter, column.captionShown);
         captionHeight = std::max(captionHeight, wrapped.height());
     }
     m_captionHeight = m_settings.printColumnHeaders ? std::ceil(captionHeight + 2 * kRowPadding) : 0;
@@ -483,7 +484,7 @@ double SheetPrintLayout::paintTable(QPainter& painter, const Page& page, double 
             const Column& column = m_columns[c];
             const QRectF cell(x + kCellPadding, top + kRowPadding, column.width - 2 * kCellPadding,
                               m_captionHeight - 2 * kRowPadding);
-            painter.drawText(cell, Qt::AlignCenter | Qt::TextWordWrap, column.caption);
+            painter.drawText(cell, Qt::AlignCenter, column.captionShown);
             x += column.width;
         }
     }
