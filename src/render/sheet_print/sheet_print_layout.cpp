@@ -1,6 +1,7 @@
 #include "render/sheet_print/sheet_print_layout.h"
 #include "render/sheet_print/grid_look.h"
 #include "render/text_breaks.h"
+#include "render/weighted_text.h"
 
 #include "core/calc/component_matching.h"
 #include "core/io/file_io.h"
@@ -74,7 +75,7 @@ double lineHeight(const HeaderLine& line, const QFont& fallback) {
 double textWidth(const HeaderLine& line, const QFont& fallback) {
     double width = 0;
     for (const HeaderRun& run : line.runs)
-        width += QFontMetricsF(runFont(run, fallback)).horizontalAdvance(run.text);
+        width += weightedTextWidth(run.text, runFont(run, fallback));
     return width;
 }
 
@@ -448,11 +449,9 @@ void SheetPrintLayout::paintHeader(QPainter& painter, double top) const {
         double x = line.centred ? room.left() + std::max(0.0, (room.width() - width) / 2) : room.left();
         for (const HeaderRun& run : line.runs) {
             const QFont font = runFont(run, m_cellFont);
-            const QFontMetricsF metrics(font);
-            painter.setFont(font);
             // Runs of one line share its baseline.
-            painter.drawText(QPointF(x, y + height - metrics.descent()), run.text);
-            x += metrics.horizontalAdvance(run.text);
+            drawWeightedText(painter, QPointF(x, y + height - QFontMetricsF(font).descent()), run.text, font);
+            x += weightedTextWidth(run.text, font);
         }
         y += height;
     }
