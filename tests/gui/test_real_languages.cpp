@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <functional>
+
 using namespace velorim;
 using namespace velorim::test;
 
@@ -28,7 +30,23 @@ std::string lines(const QStringList& problems) {
     return problems.join(u'\n').toStdString();
 }
 
-class RealLanguages : public PrintJobTest {};
+class RealLanguages : public PrintJobTest {
+protected:
+    // Shows the main window in the language installed and calls `check` with each of
+    // its tabs shown in turn.
+    void onEachTab(const std::function<void(gui::frmMain& window, int tab)>& check) {
+        SettingsStore store(folder.filePath(QStringLiteral("settings")));
+        gui::frmMain window(prompter, dialogs, store, folder.path());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            check(window, tab);
+        }
+    }
+};
 
 // The script of a character as far as word wraps go: a katakana word and a Korean
 // word are each one run of their script; the long vowel mark belongs to katakana.
@@ -69,18 +87,9 @@ TEST_F(RealLanguages, NoWindowCutsAWordInAnyShippedLanguage) {
     for (const gui::Language& language : gui::availableLanguages()) {
         ASSERT_TRUE(gui::installLanguage(*QCoreApplication::instance(), language.code));
         const std::string where = language.code.toStdString();
-        {
-            SettingsStore store(folder.filePath(QStringLiteral("settings")));
-            gui::frmMain window(prompter, dialogs, store, folder.path());
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-            for (int tab = 0; tab < tabs->count(); ++tab) {
-                tabs->setCurrentIndex(tab);
-                QCoreApplication::processEvents();
-                EXPECT_EQ(lines(textProblems(&window, clippingOnly)), "") << where << ", tab " << tab;
-            }
-        }
+        onEachTab([&](gui::frmMain& window, int tab) {
+            EXPECT_EQ(lines(textProblems(&window, clippingOnly)), "") << where << ", tab " << tab;
+        });
         {
             gui::frmPlot plot(sheet, sheet.kind(), QStringLiteral("Irons"), prompter, gui::PlotPrinting{});
             plot.show();
@@ -166,55 +175,45 @@ TEST_F(RealLanguages, ColumnCaptionsWrapBetweenWordsOnThreeLinesAtMostOnScreen) 
     const char* const grids[] = {"fpSpread1", "fpSpread2", "fpSpread3"};
     for (const gui::Language& language : gui::availableLanguages()) {
         ASSERT_TRUE(gui::installLanguage(*QCoreApplication::instance(), language.code));
-        {
-            SettingsStore store(folder.filePath(QStringLiteral("settings")));
-            gui::frmMain window(prompter, dialogs, store, folder.path());
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-            for (int tab = 0; tab < tabs->count(); ++tab) {
-                tabs->setCurrentIndex(tab);
-                QCoreApplication::processEvents();
-                auto* grid = window.findChild<gui::WorksheetGrid*>(QString::fromLatin1(grids[tab]));
-                ASSERT_NE(grid, nullptr);
-                const auto* header = dynamic_cast<const gui::CaptionHeader*>(grid->horizontalHeader());
-                ASSERT_NE(header, nullptr);
-                const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-                for (int col = 0; col < header->count(); ++col) {
-                    const QString caption = grid->model()->headerData(col, Qt::Horizontal).toString();
-                    // As any column shows it, and as the current one does, in bold.
-                    for (const bool current : {false, true}) {
-                        if (current)
-                            grid->setCurrentIndex(grid->model()->index(0, col));
-                        QFont font = header->font();
-                        font.setBold(current);
-                        const std::string where = language.code.toStdString() + ", tab " +
-                                                  std::to_string(tab) + ", " + caption.toStdString() +
-                                                  (current ? ", current" : "");
-                        const QStringList lines = header->shownCaption(col).split(u'\n');
-                        EXPECT_LE(lines.size(), 3) << where;
-                        // The lines are the caption in order, wrapped at blanks or between
-                        // words, nothing left out.
-                        qsizetype at = 0;
-                        for (const QString& line : lines) {
-                            const qsizetype found = caption.indexOf(line, at);
-                            ASSERT_GE(found, at) << where << ": " << line.toStdString();
-                            EXPECT_TRUE(caption.mid(at, found - at).trimmed().isEmpty())
+        onEachTab([&](gui::frmMain& window, int tab) {
+            auto* grid = window.findChild<gui::WorksheetGrid*>(QString::fromLatin1(grids[tab]));
+            ASSERT_NE(grid, nullptr);
+            const auto* header = dynamic_cast<const gui::CaptionHeader*>(grid->horizontalHeader());
+            ASSERT_NE(header, nullptr);
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int col = 0; col < header->count(); ++col) {
+                const QString caption = grid->model()->headerData(col, Qt::Horizontal).toString();
+                // As any column shows it, and as the current one does, in bold.
+                for (const bool current : {false, true}) {
+                    if (current)
+                        grid->setCurrentIndex(grid->model()->index(0, col));
+                    QFont font = header->font();
+                    font.setBold(current);
+                    const std::string where = language.code.toStdString() + ", tab " + std::to_string(tab) +
+                                              ", " + caption.toStdString() + (current ? ", current" : "");
+                    const QStringList lines = header->shownCaption(col).split(u'\n');
+                    EXPECT_LE(lines.size(), 3) << where;
+                    // The lines are the caption in order, wrapped at blanks or between
+                    // words, nothing left out.
+                    qsizetype at = 0;
+                    for (const QString& line : lines) {
+                        const qsizetype found = caption.indexOf(line, at);
+                        ASSERT_GE(found, at) << where << ": " << line.toStdString();
+                        EXPECT_TRUE(caption.mid(at, found - at).trimmed().isEmpty())
+                            << where << ": " << line.toStdString();
+                        if (found == at && at > 0) {
+                            EXPECT_FALSE(cutsAWord(caption[at - 1], caption[at]))
                                 << where << ": " << line.toStdString();
-                            if (found == at && at > 0) {
-                                EXPECT_FALSE(cutsAWord(caption[at - 1], caption[at]))
-                                    << where << ": " << line.toStdString();
-                            }
-                            EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line),
-                                      header->sectionSize(col) - 2 * margin)
-                                << where << ": " << line.toStdString();
-                            at = found + line.size();
                         }
-                        EXPECT_TRUE(caption.mid(at).trimmed().isEmpty()) << where;
+                        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line),
+                                  header->sectionSize(col) - 2 * margin)
+                            << where << ": " << line.toStdString();
+                        at = found + line.size();
                     }
+                    EXPECT_TRUE(caption.mid(at).trimmed().isEmpty()) << where;
                 }
             }
-        }
+        });
         removeLanguages();
     }
 }
