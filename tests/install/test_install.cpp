@@ -29,6 +29,7 @@ QStringList expectedFiles() {
     return QStringList{
         "bin/velorim",
         "bin/velorim-cli",
+        "bin/velorim-cli-draw",
         "share/applications/example.velorim.Velorim.desktop",
         "share/doc/velorim/copyright",
         "share/icons/hicolor/256x256/apps/example.velorim.Velorim.png",
@@ -327,7 +328,8 @@ TEST(Package, TheDebianPackageHoldsTheInstalledFilesUnderUsr) {
     // The licence travels with the package, in Debian's copyright format.
     const QString copyright = readText(root + "/usr/share/doc/velorim/copyright");
     EXPECT_TRUE(copyright.contains("License: Expat")) << copyright.toStdString();
-    EXPECT_TRUE(copyright.contains(" THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR"));
+    EXPECT_TRUE(
+        copyright.contains(" THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR"));
 
     auto field = [&](const char* name) { return run(dpkgDeb, {"-f", deb, name}).out.trimmed(); };
     EXPECT_EQ(field("Package"), "velorim");
