@@ -55,11 +55,15 @@ QByteArray fileStart(const QString& path, int bytes) {
     return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
 }
 
+class CliPrograms : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QTemporaryDir dir;
+};
+
 } // namespace
 
-TEST(CliPrograms, ReadingCalculatingAndConvertingLoadNoGuiLibrary) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+TEST_F(CliPrograms, ReadingCalculatingAndConvertingLoadNoGuiLibrary) {
     const QString sheet = dataPath("worked_example.cm1");
     const QStringList runs[] = {
         {"show", sheet},
@@ -79,9 +83,7 @@ TEST(CliPrograms, ReadingCalculatingAndConvertingLoadNoGuiLibrary) {
     }
 }
 
-TEST(CliPrograms, PlotAndPrintDrawWithTheGuiLibrariesOfTheDrawingHalf) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+TEST_F(CliPrograms, PlotAndPrintDrawWithTheGuiLibrariesOfTheDrawingHalf) {
     const QString picture = dir.filePath("chart.png");
     const QString pages = dir.filePath("sheet.pdf");
     const LoadedRun plot = runListingLibraries({"plot", dataPath("plot_set.json"), picture});
@@ -94,9 +96,7 @@ TEST(CliPrograms, PlotAndPrintDrawWithTheGuiLibrariesOfTheDrawingHalf) {
     EXPECT_EQ(fileStart(pages, 5), "%PDF-");
 }
 
-TEST(CliPrograms, TheDrawingHalfIsFoundBesideTheToolNotBesideALinkToIt) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+TEST_F(CliPrograms, TheDrawingHalfIsFoundBesideTheToolNotBesideALinkToIt) {
     const QString link = dir.filePath("velorim-cli");
     ASSERT_TRUE(QFile::link(cliPath(), link));
     const QString picture = dir.filePath("chart.png");
@@ -105,9 +105,7 @@ TEST(CliPrograms, TheDrawingHalfIsFoundBesideTheToolNotBesideALinkToIt) {
     EXPECT_EQ(fileStart(picture, 4), "\x89PNG");
 }
 
-TEST(CliPrograms, WithoutItsDrawingHalfTheToolSaysWhatIsMissingAndStillReads) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+TEST_F(CliPrograms, WithoutItsDrawingHalfTheToolSaysWhatIsMissingAndStillReads) {
     const QString lone = dir.filePath("velorim-cli");
     ASSERT_TRUE(QFile::copy(cliPath(), lone));
     const QString missing = dir.filePath("velorim-cli-draw");
