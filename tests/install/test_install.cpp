@@ -138,6 +138,15 @@ TEST_F(InstallTest, TheInstalledProgramsAnswerVersionAndHelp) {
     EXPECT_EQ(cliVersion.out, "velorim-cli 2.5\n");
 }
 
+TEST_F(InstallTest, TheInstalledToolDrawsThroughTheDrawingHalfBesideIt) {
+    QTemporaryDir scratch;
+    const QString chart = scratch.filePath("chart.png");
+    const ProgramRun plot = run(installed("bin/velorim-cli"),
+                                {"plot", QStringLiteral(VELORIM_TEST_DATA_DIR "/plot_set.json"), chart});
+    EXPECT_EQ(plot.exitCode, 0) << plot.err.toStdString();
+    EXPECT_EQ(QImage(chart).size(), QSize(667, 400));
+}
+
 TEST_F(InstallTest, TheDesktopEntryValidatesAndOpensTheThreeTypes) {
     const QString path = installed("share/applications/example.velorim.Velorim.desktop");
     if (const QString validate = tool("desktop-file-validate"); !validate.isEmpty()) {
@@ -348,4 +357,9 @@ TEST(Package, TheDebianPackageHoldsTheInstalledFilesUnderUsr) {
     // The packed programs run from where the package puts them.
     const ProgramRun version = run(root + "/usr/bin/velorim-cli", {"--version"});
     EXPECT_EQ(version.out, "velorim-cli 2.5\n");
+    const QString chart = scratch.filePath("chart.png");
+    const ProgramRun plot = run(root + "/usr/bin/velorim-cli",
+                                {"plot", QStringLiteral(VELORIM_TEST_DATA_DIR "/plot_set.json"), chart});
+    EXPECT_EQ(plot.exitCode, 0) << plot.err.toStdString();
+    EXPECT_EQ(QImage(chart).size(), QSize(667, 400));
 }
