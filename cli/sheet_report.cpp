@@ -168,7 +168,7 @@ public:
         } else if (m_format == ReportFormat::Csv) {
             printCsvLine(QStringList{QStringLiteral("File")} + m_columns, m_out);
             for (QStringList& row : m_rows) {
-                // A sheet of another kind has none of the columns its kind lacks.
+                // A row leaves empty the columns its sheet's kind does not have.
                 while (row.size() < m_columns.size() + 1)
                     row.append(QString());
                 printCsvLine(row, m_out);

@@ -1,5 +1,5 @@
 #pragma once
-// What show and calculate print: the sheet, and the messages its run showed and
+// What show and calculate print: each sheet, and the messages its run showed and
 // the line that says what the run did, as an aligned table, as CSV (the sheet
 // alone) or as JSON.
 
