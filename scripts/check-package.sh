@@ -74,7 +74,23 @@ remove_root() {
     fi
     rm -rf --one-file-system "$root"
 }
-trap 'remove_root || true' EXIT
+# The long commands run in the background and are waited for: a signal to this
+# script is then acted on at once, not once they are done.
+helper=""
+run_waited() {
+    "$@" &
+    helper=$!
+    local status=0
+    wait "$helper" || status=$?
+    helper=""
+    return "$status"
+}
+stop_helper() {
+    [ -n "$helper" ] || return 0
+    kill -TERM "$helper" 2>/dev/null || true
+    wait "$helper" 2>/dev/null || true
+}
+trap 'stop_helper; remove_root || true' EXIT
 trap 'exit 130' INT TERM HUP
 
 # The base: Debian's essential packages and apt, from the sources this machine's
@@ -92,7 +108,7 @@ if [ ! -f "$base" ]; then
     say "making a minimal Debian 12 root ($base)"
     rm -f "$work"/base-*.tar "$work"/base-*.tar.part
     # The package lists stay in it: apt resolves the package's Depends from them.
-    timeout 1800 mmdebstrap --mode=root --variant=apt --format=tar --skip=cleanup/apt/lists \
+    run_waited timeout 1800 mmdebstrap --mode=root --variant=apt --format=tar --skip=cleanup/apt/lists \
         "${include[@]}" bookworm "$base.part" "${sources[@]}"
     mv "$base.part" "$base"
 fi
@@ -112,8 +128,8 @@ mount --bind "$archives" "$root/var/cache/apt/archives"
 in_root() {
     local seconds=$1
     shift
-    timeout --kill-after=10 "$seconds" chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+    run_waited timeout --kill-after=10 "$seconds" chroot "$root" /usr/bin/env -i \
+        PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
 }
 # apt_install LOG PACKAGE...: apt's long output goes to build/cleanroot/LOG, and
 # is shown when it fails; what it installed is counted here.
