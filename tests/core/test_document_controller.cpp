@@ -69,18 +69,19 @@ protected:
 } // namespace
 
 TEST_F(DocumentControllerTest, DialogsCarryEachSheetsFilterAndExtension) {
+    // Open offers every worksheet from any tab: all three kinds first, then each one.
+    const QString openFilter = QStringLiteral(
+        "Velorim worksheets (*.cm1 *.cm2 *.cm3)|*.cm1;*.cm2;*.cm3|Mass Adjustment Datas(*.cm1)|*.cm1|"
+        "Trim Adjustment Datas(*.cm2)|*.cm2|BP MOI(*.cm3)|*.cm3");
     struct Case {
         SheetKind kind;
-        const char* openFilter;
         const char* saveFilter;
         const char* extension;
     };
     const Case cases[] = {
-        {SheetKind::AssembledClubMoi, "Mass Adjustment Datas(*.cm1)|*.cm1",
-         "Mass Adjustment Datas(*.cm1)|*.cm1", "cm1"},
-        {SheetKind::MoiMatchingByLength, "Trim Adjustment Datas(*.cm2)|*.cm2",
-         "Trim Adjustment Datas(*.cm2)|*.cm2", "cm2"},
-        {SheetKind::ComponentMoiMatching, "BP MOI(*.cm3)|*.cm3", "BP MOI Datas(*.cm3)|*.cm3", "cm3"},
+        {SheetKind::AssembledClubMoi, "Mass Adjustment Datas(*.cm1)|*.cm1", "cm1"},
+        {SheetKind::MoiMatchingByLength, "Trim Adjustment Datas(*.cm2)|*.cm2", "cm2"},
+        {SheetKind::ComponentMoiMatching, "BP MOI Datas(*.cm3)|*.cm3", "cm3"},
     };
     for (const Case& c : cases) {
         dialogs.openRequests.clear();
@@ -89,7 +90,7 @@ TEST_F(DocumentControllerTest, DialogsCarryEachSheetsFilterAndExtension) {
         controller.SaveSheetAs(c.kind);
         ASSERT_EQ(dialogs.openRequests.size(), 1);
         ASSERT_EQ(dialogs.saveRequests.size(), 1);
-        EXPECT_EQ(dialogs.openRequests[0].filter, QString::fromLatin1(c.openFilter));
+        EXPECT_EQ(dialogs.openRequests[0].filter, openFilter);
         EXPECT_EQ(dialogs.openRequests[0].defaultExtension, QString());
         EXPECT_EQ(dialogs.saveRequests[0].filter, QString::fromLatin1(c.saveFilter));
         EXPECT_EQ(dialogs.saveRequests[0].defaultExtension, QString::fromLatin1(c.extension));
@@ -138,12 +139,50 @@ TEST_F(DocumentControllerTest, TheTypeIsTheLastThreeCharactersInAnyCase) {
     EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QStringLiteral("CAPS.CM1"));
 }
 
-TEST_F(DocumentControllerTest, OpenRefusesAnotherSheetsFile) {
-    makeFile(SheetKind::MoiMatchingByLength, file(QStringLiteral("b.cm2")), QStringLiteral("2"));
+TEST_F(DocumentControllerTest, OpenPutsEachKindOnItsOwnSheetFromAnyTab) {
+    for (SheetKind kind : kAllSheetKinds)
+        makeFile(kind, file(QStringLiteral("x.") + fileType(kind)), QStringLiteral("from ") + fileType(kind));
+    for (SheetKind shown : kAllSheetKinds) {
+        for (SheetKind kind : kAllSheetKinds) {
+            const std::string what =
+                fileType(kind).toStdString() + " from tab " + std::to_string(tabIndex(shown));
+            velorim::test::SheetDocuments documents;
+            DocumentController fresh(documents.all(), dialogs, prompter, settings, programFolder());
+            // Both the sheet in view and the file's own sheet have changes: only
+            // the file's own sheet is asked about.
+            documents.sheet(shown).setCellText(1, 1, QStringLiteral("typed in view"));
+            documents.sheet(kind).setCellText(1, 1, QStringLiteral("typed"));
+            prompter.messages.clear();
+            prompter.saveAnswers = {SaveChoice::Discard};
+            choose(file(QStringLiteral("x.") + fileType(kind)));
+
+            EXPECT_TRUE(fresh.Open(shown)) << what;
+            EXPECT_EQ(prompter.messages,
+                      QStringList{QStringLiteral("The sheet '%1' has changes that are not saved. Save them?")
+                                      .arg(tabCaption(kind))})
+                << what;
+            EXPECT_EQ(documents.sheet(kind).cellText(1, 1), QStringLiteral("from ") + fileType(kind)) << what;
+            EXPECT_EQ(fresh.windowTitle(kind), QStringLiteral("Velorim - x.") + fileType(kind)) << what;
+            EXPECT_FALSE(fresh.isModified(kind)) << what;
+            for (SheetKind other : kAllSheetKinds) {
+                if (other == kind)
+                    continue;
+                EXPECT_EQ(fresh.fileName(other), QString()) << what;
+                EXPECT_EQ(documents.sheet(other).cellText(1, 1),
+                          other == shown ? QStringLiteral("typed in view") : QString())
+                    << what;
+            }
+        }
+    }
+}
+
+TEST_F(DocumentControllerTest, OpenRefusesANameOfNoWorksheetType) {
+    ASSERT_TRUE(writeBytes(file(QStringLiteral("notes.txt")), "x"));
     const SheetData before = sheet(SheetKind::AssembledClubMoi).data();
-    choose(file(QStringLiteral("b.cm2")));
+    choose(file(QStringLiteral("notes.txt")));
     controller.Open(SheetKind::AssembledClubMoi);
     EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("The file type is not correct!")});
+    EXPECT_EQ(prompter.details, QStringList{file(QStringLiteral("notes.txt"))});
     EXPECT_EQ(sheet(SheetKind::AssembledClubMoi).data(), before);
     EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QString());
     EXPECT_EQ(lastPath(), filesFolder());
@@ -302,22 +341,19 @@ TEST_F(DocumentControllerTest, OpenOnAChangedSheetAsksFirst) {
         int saveDialogs;
         int openDialogs;
     };
+    // The question comes once the file is chosen: it is about the sheet the file
+    // goes to, which the file's kind tells.
+    const FileDialogResult opened = FakeFileDialogs::chosen(file(QStringLiteral("a.cm1")));
     const Case cases[] = {
-        {"Cancel", {SaveChoice::Cancel}, {}, false, 0, 0},
-        {"Discard",
-         {SaveChoice::Discard},
-         {FakeFileDialogs::chosen(file(QStringLiteral("a.cm1")))},
-         true,
-         0,
-         1},
+        {"Cancel", {SaveChoice::Cancel}, {opened}, false, 0, 1},
+        {"Discard", {SaveChoice::Discard}, {opened}, true, 0, 1},
         {"Save, then open",
          {SaveChoice::Save},
-         {FakeFileDialogs::chosen(file(QStringLiteral("kept.cm1"))),
-          FakeFileDialogs::chosen(file(QStringLiteral("a.cm1")))},
+         {opened, FakeFileDialogs::chosen(file(QStringLiteral("kept.cm1")))},
          true,
          1,
          1},
-        {"Save cancelled", {SaveChoice::Save}, {}, false, 1, 0},
+        {"Save cancelled", {SaveChoice::Save}, {opened}, false, 1, 1},
     };
     for (const Case& c : cases) {
         // Each case starts from sheets that belong to no file, with a change typed.
@@ -335,7 +371,8 @@ TEST_F(DocumentControllerTest, OpenOnAChangedSheetAsksFirst) {
         EXPECT_EQ(prompter.messages, QStringList{question}) << c.what;
         EXPECT_EQ(dialogs.saveRequests.size(), c.saveDialogs) << c.what;
         EXPECT_EQ(dialogs.openRequests.size(), c.openDialogs) << c.what;
-        EXPECT_EQ(typedInto.cellText(1, 1), c.opened ? QStringLiteral("7") : QStringLiteral("typed")) << c.what;
+        EXPECT_EQ(typedInto.cellText(1, 1), c.opened ? QStringLiteral("7") : QStringLiteral("typed"))
+            << c.what;
     }
     const SheetLoadResult kept = LoadSheetFile(SheetKind::AssembledClubMoi, file(QStringLiteral("kept.cm1")));
     ASSERT_TRUE(kept.ok);
