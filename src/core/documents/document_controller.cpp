@@ -139,7 +139,7 @@ void DocumentController::rememberFolder(const FileDialogResult& chosen) {
     const SettingsResult written =
         m_settings.WriteSetting(kProgramSettingsApp, kProgramSettingsSection, kLastPath, folder);
     if (!written.ok)
-        m_prompter.message(written.message);
+        m_prompter.messageAbout(written.message, written.detail);
 }
 
 bool DocumentController::maybeSave(SheetKind kind) {
@@ -209,7 +209,7 @@ bool DocumentController::OpenPath(SheetKind kind, const QString& path) {
     // The sheet changes only once the whole file has been read.
     const SheetLoadResult read = LoadSheetFile(kind, path);
     if (!read.ok) {
-        m_prompter.messageAbout(read.message, path);
+        m_prompter.messageAbout(read.message, pathAndReason(path, read.reason));
         return false;
     }
     applySheetData(sheet(kind), read.data);
