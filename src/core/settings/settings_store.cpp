@@ -105,21 +105,23 @@ QString lockFailure(QLockFile::LockError error, const QString& lockPath) {
 // never interleave their changes. Never waited for without end, and a lock
 // left by a copy that died is taken over at once (QLockFile sees that its owner
 // is gone), or, when it names no owner, within a second. When it cannot be
-// taken, says why.
-bool takeLock(QLockFile& lock, const QString& lockPath, QString* why) {
+// taken, says why in `why`, when given.
+bool takeLock(QLockFile& lock, const QString& lockPath, QString* why = nullptr) {
+    const auto failed = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     if (!regularOrAbsent(lockPath)) {
         //: %1 is the lock file's path.
-        *why = QCoreApplication::translate("SettingsStore", "its lock file %1 is not a regular file")
-                   .arg(QDir::toNativeSeparators(lockPath));
-        return false;
+        return failed(QCoreApplication::translate("SettingsStore", "its lock file %1 is not a regular file")
+                          .arg(QDir::toNativeSeparators(lockPath)));
     }
     QElapsedTimer waited;
     waited.start();
     while (!lock.tryLock(20)) {
-        if (lock.error() != QLockFile::LockFailedError) {
-            *why = lockFailure(lock.error(), lockPath);
-            return false;
-        }
+        if (lock.error() != QLockFile::LockFailedError)
+            return failed(lockFailure(lock.error(), lockPath));
         qint64 pid = 0;
         QString host;
         QString application;
@@ -127,8 +129,7 @@ bool takeLock(QLockFile& lock, const QString& lockPath, QString* why) {
         if (!lock.getLockInfo(&pid, &host, &application) && age >= kUnfinishedLockMs) {
             lock.removeStaleLockFile();
         } else if (waited.elapsed() >= kLockTimeoutMs) {
-            *why = lockFailure(QLockFile::LockFailedError, lockPath);
-            return false;
+            return failed(lockFailure(QLockFile::LockFailedError, lockPath));
         }
     }
     return true;
@@ -262,8 +263,7 @@ SettingsResult SettingsStore::readSection(const QString& appName, const QString&
     QString notice;
     {
         QLockFile lock(lockPathOf(path));
-        QString lockWhy;
-        if (!takeLock(lock, lockPathOf(path), &lockWhy)) {
+        if (!takeLock(lock, lockPathOf(path))) {
             notice = QCoreApplication::translate("SettingsStore",
                                                  "The settings file %1 could not be read: %2. The "
                                                  "program goes on with its default settings.")
