@@ -78,6 +78,7 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
         ->insertMenu(findChild<QAction*>(QStringLiteral("mnuSave")), m_recentFiles);
     connect(m_recentFiles, &RecentFilesMenu::openRequested, this, &frmMain::openPath);
     m_commands.setFileUsedHandler([this](SheetKind, const QString& path) { m_recentFiles->add(path); });
+    m_commands.setOpenHandler([this](SheetKind kind, const QString& path) { return openOnTab(kind, path); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -421,21 +422,27 @@ void frmMain::newClicked() {
 void frmMain::openClicked() {
     if (!commitPendingEdits())
         return;
-    if (runDocumentStep(tr("Open"), [this](SheetKind kind) { return m_commands.Open(kind); }))
-        currentPage().clearCalculationLine();
+    m_commands.Open(currentKind());
+    updateTitle();
 }
 
 void frmMain::openPath(SheetKind kind, const QString& path) {
     if (!commitPendingEdits())
         return;
+    openOnTab(kind, path);
+}
+
+bool frmMain::openOnTab(SheetKind kind, const QString& path) {
     SSTab1->setCurrentIndex(tabIndex(kind));
     if (currentKind() != kind || !m_commands.maybeSave(kind)) {
         updateTitle();
-        return;
+        return false;
     }
-    if (runDocumentStep(tr("Open"),
-                        [this, &path](SheetKind shown) { return m_commands.OpenPath(shown, path); }))
+    const bool opened = runDocumentStep(
+        tr("Open"), [this, &path](SheetKind shown) { return m_commands.OpenPath(shown, path); });
+    if (opened)
         currentPage().clearCalculationLine();
+    return opened;
 }
 
 void frmMain::showStatusNote(const QString& text) {
