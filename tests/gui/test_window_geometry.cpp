@@ -82,6 +82,37 @@ TEST_F(WindowGeometryTest, TheMainAndHelpWindowsOpenWhereTheyWereLeft) {
     EXPECT_EQ(window->helpViewer()->size(), helpSize);
 }
 
+TEST_F(WindowGeometryTest, TheHelpOpensWholeOnTheScreenWhereTheMainWindowHangsOffIt) {
+    // Centred over a main window that lies partly off the screen (dragged there,
+    // or not yet placed by the window manager), the help would hang off it too.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        QPoint mainPlace;
+    } cases[] = {
+        {"off the top left", screen.topLeft() - QPoint(600, 400)},
+        {"off the bottom right", screen.bottomRight() - QPoint(100, 80)},
+        {"on the screen", screen.topLeft()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<gui::frmMain> window = start();
+        window->move(c.mainPlace);
+        QCoreApplication::processEvents();
+        window->findChild<QAction*>(QStringLiteral("mnuContent"))->trigger();
+        gui::HelpViewer* help = window->helpViewer();
+        ASSERT_NE(help, nullptr);
+        const QRect frame = help->frameGeometry();
+        if (frame.width() <= screen.width() && frame.height() <= screen.height())
+            EXPECT_TRUE(screen.contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
+                << screen.width() << "x" << screen.height();
+        else
+            EXPECT_TRUE(screen.contains(frame.topLeft())) << frame.x() << "," << frame.y();
+        help->close();
+    }
+}
+
 TEST_F(WindowGeometryTest, AMaximisedWindowOpensMaximised) {
     {
         std::unique_ptr<gui::frmMain> window = start();

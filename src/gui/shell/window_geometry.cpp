@@ -65,6 +65,18 @@ std::optional<QPoint> placeOnScreens(const QRect& frame, const QList<QRect>& scr
                   onto(frame.top(), frame.height(), nearest->top(), nearest->height()));
 }
 
+QList<QRect> availableScreenAreas() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    return screens;
+}
+
+void moveOntoScreens(QWidget& window, const QPoint& wanted) {
+    const QRect frame(wanted, window.frameGeometry().size());
+    window.move(placeOnScreens(frame, availableScreenAreas()).value_or(wanted));
+}
+
 bool restoreWindowGeometry(QWidget& window, const SettingsStore& settings, const char* key) {
     const SettingsResult stored = settings.ReadSetting(kProgramSettingsApp, kProgramSettingsSection,
                                                        QString::fromLatin1(key), QString());
@@ -80,9 +92,7 @@ bool restoreWindowGeometry(QWidget& window, const SettingsStore& settings, const
         return true;
     // Qt keeps only a corner of a place off every screen in view: that is no
     // place to work in.
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
+    const QList<QRect> screens = availableScreenAreas();
     const QRect frame = window.frameGeometry();
     if (const std::optional<QPoint> place = placeOnScreens(frame, screens)) {
         window.move(*place);

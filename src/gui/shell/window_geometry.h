@@ -37,4 +37,10 @@ void saveWindowGeometry(const QWidget& window, const SettingsStore& settings, co
 // it was on it, and has no place there otherwise.
 std::optional<QPoint> placeOnScreens(const QRect& frame, const QList<QRect>& screens);
 
+// The free areas of the screens there are now.
+QList<QRect> availableScreenAreas();
+
+// Moves `window` to `wanted`, or as near it as keeps its frame whole on a screen.
+void moveOntoScreens(QWidget& window, const QPoint& wanted);
+
 } // namespace velorim::gui
