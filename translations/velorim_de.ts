@@ -640,6 +640,11 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
         <source>Favorite MOI: </source>
         <translation>Referenz-MOI: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

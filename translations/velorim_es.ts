@@ -640,6 +640,11 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
         <source>Favorite MOI: </source>
         <translation>MOI favorito: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

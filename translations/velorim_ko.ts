@@ -640,6 +640,11 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>Favorite MOI: </source>
         <translation>기준 MOI: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
