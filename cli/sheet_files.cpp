@@ -23,7 +23,10 @@ std::unique_ptr<Worksheet> loadSheet(const QString& path, QString* error) {
     if (sheetKindOfFile(path, &kind)) {
         const SheetLoadResult loaded = LoadSheetFile(kind, path);
         if (!loaded.ok) {
-            *error = QStringLiteral("%1: %2").arg(path, loaded.message);
+            // What stood in the way, where the file itself could not be read.
+            *error = loaded.reason.isEmpty()
+                         ? QStringLiteral("%1: %2").arg(path, loaded.message)
+                         : QStringLiteral("%1: %2: %3").arg(path, loaded.message, loaded.reason);
             return nullptr;
         }
         auto sheet = std::make_unique<Worksheet>(kind);

@@ -372,17 +372,19 @@ TEST(Cli, HostileInputsAreAnsweredAtOnce) {
         {"zero.json", "cannot read %1: it is a device, not a regular file"},
         {"folder.json", "cannot read %1: it is a folder, not a file"},
         {"huge.json", "cannot read %1: it is larger than 8 MB, more than any sheet holds"},
-        {"zero.cm1", "%1: File Type not Supported"},
-        {"pagemap.cm1", "%1: File Type not Supported"},
+        {"zero.cm1", "%1: File Type not Supported: it is a device, not a regular file"},
+        {"pagemap.cm1", "%1: File Type not Supported: "}, // then the system's reason
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         // runCli gives up after 60 s: a hang shows as exit code -1.
         const CliRun run = runCli({"show", path});
         EXPECT_EQ(run.exitCode, 1) << c.name;
-        EXPECT_EQ(QString::fromUtf8(run.err),
-                  QStringLiteral("velorim-cli: ") + QString::fromLatin1(c.error).arg(path) + u'\n')
-            << c.name;
+        const QString expected = QStringLiteral("velorim-cli: ") + QString::fromLatin1(c.error).arg(path);
+        if (expected.endsWith(u' '))
+            EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(expected)) << run.err.toStdString();
+        else
+            EXPECT_EQ(QString::fromUtf8(run.err), expected + u'\n') << c.name;
     }
 }
 
