@@ -76,7 +76,7 @@ std::optional<QString> unheldTextProblem(const Worksheet& sheet) {
     if (unheld.isEmpty())
         return std::nullopt;
     const UnheldText& first = unheld.first();
-    const QuotedUnheld quoted = quoteUnheld(first);
+    const QuotedUnheld quoted = quoteUnheld(first.text);
     const QString place = first.box
                               ? QStringLiteral("the %1 box").arg(QLatin1StringView(first.box))
                               : QStringLiteral("row %1, %2")

@@ -919,6 +919,11 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
             <numerusform>und %n weitere Texte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>Arbeitsblattdateien behalten nur westeuropäische Zeichen: Dieser Text würde als &quot;%1&quot; gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>SheetKind</name>

@@ -919,6 +919,11 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
             <numerusform>y %n textos más</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>Los archivos de hoja de trabajo solo conservan caracteres de Europa occidental: este texto se guardaría como &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>SheetKind</name>

@@ -910,6 +910,11 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
             <numerusform>ほか %n 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>ワークシートファイルには西ヨーロッパの文字しか保存できません。このテキストは「%1」として保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>SheetKind</name>

@@ -910,6 +910,11 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
             <numerusform>외 %n개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>워크시트 파일에는 서유럽 문자만 저장됩니다. 이 텍스트는 &quot;%1&quot;(으)로 저장됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>SheetKind</name>

@@ -797,8 +797,7 @@ TEST_F(SheetFileTest, AQuotedTextKeepsItsFirstChangedCharacterInView) {
          golfer.repeated(40) + u'\u2026', QStringLiteral("?").repeated(40) + u'\u2026'},
     };
     for (const Case& c : cases) {
-        const QuotedUnheld quoted =
-            quoteUnheld({c.text, fromWindows1252(toWindows1252(c.text)), 0, 0, nullptr});
+        const QuotedUnheld quoted = quoteUnheld(c.text);
         EXPECT_EQ(quoted.typed, c.typed) << c.what;
         EXPECT_EQ(quoted.back, c.back) << c.what;
     }
@@ -839,4 +838,11 @@ TEST_F(SheetFileTest, TheQuestionBeforeSavingNamesEachTextAndHowItWouldComeBack)
                      QStringLiteral("Row 2, Club No.: \"2\u756A\" would come back as \"2?\""),
                      QStringLiteral("and 2 more"), ask})
             .join(QStringLiteral("\r\n")));
+}
+
+TEST_F(SheetFileTest, ATextTheFileWouldChangeHasATipThatShowsHowItWouldComeBack) {
+    EXPECT_EQ(unheldTextTip(QStringLiteral("Forg\u00E9 \u20AC ???")), QString());
+    EXPECT_EQ(unheldTextTip(QStringLiteral("Driver \u30C9\u30E9\u30A4\u30D0\u30FC")),
+              "Worksheet files keep only Western European characters: this text would be saved as \"Driver "
+              "?????\".");
 }

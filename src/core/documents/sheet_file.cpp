@@ -574,11 +574,10 @@ QString unheldTextPlace(const Worksheet& sheet, const UnheldText& unheld) {
         .arg(QString::number(unheld.row), columnName(sheet, unheld.column));
 }
 
-QuotedUnheld quoteUnheld(const UnheldText& unheld) {
+QuotedUnheld quoteUnheld(const QString& text) {
     constexpr qsizetype kQuotedCharacters = 40;
     // Counted in characters, so that a cut never splits a surrogate pair: where
     // each one starts, and the end.
-    const QString& text = unheld.text;
     QList<qsizetype> starts;
     for (qsizetype i = 0; i < text.size(); ++i) {
         starts.append(i);
@@ -607,12 +606,22 @@ QuotedUnheld quoteUnheld(const UnheldText& unheld) {
     }
     // The ellipsis has a Windows-1252 byte, so a cut shows alike in both.
     QuotedUnheld quoted{typed, fromWindows1252(toWindows1252(typed))};
-    for (QString* text : {&quoted.typed, &quoted.back}) {
-        text->replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5"));
-        text->replace(u'\n', u'\u21B5');
-        text->replace(u'\r', u'\u21B5');
+    for (QString* shown : {&quoted.typed, &quoted.back}) {
+        shown->replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5"));
+        shown->replace(u'\n', u'\u21B5');
+        shown->replace(u'\r', u'\u21B5');
     }
     return quoted;
+}
+
+QString unheldTextTip(const QString& text) {
+    if (windows1252Holds(text))
+        return {};
+    //: The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as
+    //: the file would give it back.
+    return QCoreApplication::translate("SheetFile", "Worksheet files keep only Western European characters: "
+                                                    "this text would be saved as \"%1\".")
+        .arg(quoteUnheld(text).back);
 }
 
 QString unheldTextsQuestion(const Worksheet& sheet, const QList<UnheldText>& unheld) {
@@ -622,7 +631,7 @@ QString unheldTextsQuestion(const Worksheet& sheet, const QList<UnheldText>& unh
                      "save nothing and change the text first.");
     if (unheld.size() == 1) {
         const UnheldText& only = unheld.first();
-        const QuotedUnheld quoted = quoteUnheld(only);
+        const QuotedUnheld quoted = quoteUnheld(only.text);
         QString problem;
         if (only.box) {
             //: %1 is the label of a box on the sheet, %2 its text as typed, %3 as the file would give it
@@ -650,7 +659,7 @@ QString unheldTextsQuestion(const Worksheet& sheet, const QList<UnheldText>& unh
         "SheetFile", "These texts cannot be saved as typed: worksheet files keep only Western European "
                      "characters, and each would come back changed:")};
     for (qsizetype i = 0; i < unheld.size() && i < kListed; ++i) {
-        const QuotedUnheld quoted = quoteUnheld(unheld[i]);
+        const QuotedUnheld quoted = quoteUnheld(unheld[i].text);
         //: One line of a list: %1 is where the text is (a box, or a row and column), %2 the text as typed, %3
         //: as the file would give it back.
         lines.append(QCoreApplication::translate("SheetFile", "%1: \"%2\" would come back as \"%3\"")

@@ -69,14 +69,18 @@ QList<UnheldText> unheldTexts(const Worksheet& sheet);
 // Where an unheld text is, as the page names it: "Club Set", "Row 3, Club No.".
 QString unheldTextPlace(const Worksheet& sheet, const UnheldText& unheld);
 
-// The part of an unheld text a message quotes, typed and given back: the whole
+// The part of a text a message quotes, typed and given back: the whole
 // text when it is short, else a stretch around the first character the file
 // cannot hold, with "\u2026" where it was cut; a line break shows as "\u21B5".
 struct QuotedUnheld {
     QString typed;
     QString back;
 };
-QuotedUnheld quoteUnheld(const UnheldText& unheld);
+QuotedUnheld quoteUnheld(const QString& text);
+
+// What a box or cell holding the text says while it is typed, before any save
+// asks: nothing when the file keeps the text as typed.
+QString unheldTextTip(const QString& text);
 
 // Asks before a save that would change texts: which, and how they would come back
 // (a few of them when there are many).
