@@ -173,6 +173,10 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
         <source>The file type is not support!</source>
         <translation>Der Dateityp wird nicht unterstützt!</translation>
     </message>
+    <message>
+        <source>Velorim worksheets</source>
+        <translation>Velorim-Arbeitsblätter</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -251,6 +255,26 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     <message>
         <source>its name cannot be used</source>
         <translation>ihr Name ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it was refused (&quot;it is a pipe (FIFO), not a regular file&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files (permission denied), and a save writes its new content beside the file first</source>
+        <extracomment>%1 is the folder that holds the file being saved.</extracomment>
+        <translation>der Ordner %1 erlaubt keine neuen Dateien (Zugriff verweigert), und beim Speichern wird der neue Inhalt zuerst neben die Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <extracomment>%1 is a path where a folder should be.</extracomment>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <extracomment>%1 is a folder, %2 why it could not be made (&quot;permission denied&quot;).</extracomment>
+        <translation>der Ordner %1 konnte nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -616,6 +640,11 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
         <source>Favorite MOI: </source>
         <translation>Referenz-MOI: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -679,6 +708,26 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     <message>
         <source>Could not set key value</source>
         <translation>Schlüsselwert konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept its lock file %1 too long</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>eine andere Instanz des Programms hielt ihre Sperrdatei %1 zu lange</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files, and a change of the settings makes its lock file there</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>der Ordner %1 erlaubt keine neuen Dateien, und eine Änderung der Einstellungen legt dort ihre Sperrdatei an</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be made</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>ihre Sperrdatei %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>ihre Sperrdatei %1 ist keine normale Datei</translation>
     </message>
 </context>
 <context>

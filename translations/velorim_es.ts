@@ -173,6 +173,10 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
         <source>The file type is not support!</source>
         <translation>¡El tipo de archivo no es compatible!</translation>
     </message>
+    <message>
+        <source>Velorim worksheets</source>
+        <translation>Hojas de trabajo de Velorim</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -251,6 +255,26 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
     <message>
         <source>its name cannot be used</source>
         <translation>su nombre no se puede usar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it was refused (&quot;it is a pipe (FIFO), not a regular file&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files (permission denied), and a save writes its new content beside the file first</source>
+        <extracomment>%1 is the folder that holds the file being saved.</extracomment>
+        <translation>la carpeta %1 no permite archivos nuevos (permiso denegado), y al guardar el contenido nuevo se escribe primero junto al archivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <extracomment>%1 is a path where a folder should be.</extracomment>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <extracomment>%1 is a folder, %2 why it could not be made (&quot;permission denied&quot;).</extracomment>
+        <translation>no se pudo crear la carpeta %1: %2</translation>
     </message>
 </context>
 <context>
@@ -616,6 +640,11 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
         <source>Favorite MOI: </source>
         <translation>MOI favorito: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -679,6 +708,26 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
     <message>
         <source>Could not set key value</source>
         <translation>No se pudo establecer el valor de la clave</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept its lock file %1 too long</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>otra copia del programa mantuvo su archivo de bloqueo %1 demasiado tiempo</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files, and a change of the settings makes its lock file there</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>la carpeta %1 no permite archivos nuevos, y un cambio de la configuración crea allí su archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be made</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>no se pudo crear su archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>su archivo de bloqueo %1 no es un archivo normal</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,10 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>The file type is not support!</source>
         <translation>このファイルの種類はサポートされていません！</translation>
     </message>
+    <message>
+        <source>Velorim worksheets</source>
+        <translation>Velorim ワークシート</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -251,6 +255,26 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>its name cannot be used</source>
         <translation>その名前は使用できません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it was refused (&quot;it is a pipe (FIFO), not a regular file&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files (permission denied), and a save writes its new content beside the file first</source>
+        <extracomment>%1 is the folder that holds the file being saved.</extracomment>
+        <translation>フォルダー %1 には新しいファイルを作成できません (アクセス権がありません)。保存では新しい内容をまずファイルの隣に書き込みます</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <extracomment>%1 is a path where a folder should be.</extracomment>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <extracomment>%1 is a folder, %2 why it could not be made (&quot;permission denied&quot;).</extracomment>
+        <translation>フォルダー %1 を作成できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -616,6 +640,11 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>Favorite MOI: </source>
         <translation>基準MOI: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -679,6 +708,26 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>Could not set key value</source>
         <translation>キーの値を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept its lock file %1 too long</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>別に起動しているプログラムがロックファイル %1 を長く保持しすぎています</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files, and a change of the settings makes its lock file there</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>フォルダー %1 には新しいファイルを作成できません。設定の変更ではそこにロックファイルを作成します</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be made</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>ロックファイル %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>ロックファイル %1 は通常のファイルではありません</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,10 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>The file type is not support!</source>
         <translation>지원하지 않는 파일 형식입니다!</translation>
     </message>
+    <message>
+        <source>Velorim worksheets</source>
+        <translation>Velorim 워크시트</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -251,6 +255,26 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>its name cannot be used</source>
         <translation>이름을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it was refused (&quot;it is a pipe (FIFO), not a regular file&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files (permission denied), and a save writes its new content beside the file first</source>
+        <extracomment>%1 is the folder that holds the file being saved.</extracomment>
+        <translation>폴더 %1에 새 파일을 만들 수 없음(권한이 거부됨). 저장할 때 새 내용을 먼저 파일 옆에 씀</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <extracomment>%1 is a path where a folder should be.</extracomment>
+        <translation>%1은(는) 폴더가 아님</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <extracomment>%1 is a folder, %2 why it could not be made (&quot;permission denied&quot;).</extracomment>
+        <translation>폴더 %1을(를) 만들 수 없음: %2</translation>
     </message>
 </context>
 <context>
@@ -616,6 +640,11 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>Favorite MOI: </source>
         <translation>기준 MOI: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -679,6 +708,26 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>Could not set key value</source>
         <translation>키 값을 설정할 수 없음</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept its lock file %1 too long</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>프로그램의 다른 인스턴스가 잠금 파일 %1을(를) 너무 오래 잡고 있었음</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files, and a change of the settings makes its lock file there</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>폴더 %1에 새 파일을 만들 수 없음. 설정을 바꿀 때 그곳에 잠금 파일을 만듦</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be made</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>잠금 파일 %1을(를) 만들 수 없음</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>잠금 파일 %1이(가) 일반 파일이 아님</translation>
     </message>
 </context>
 <context>

@@ -162,8 +162,9 @@ TEST(Cli, ExitCodes) {
         {{"calculate", dataPath("assembled_example.json"), "--format"}, 2},
         {{"show", dataPath("assembled_example.json"), "--optimize"}, 2},
         {{"calculate", dataPath("assembled_example.json"), "--optimize"}, 2},
-        {{"calculate", dataPath("assembled_example.json"), dataPath("length_example.json")}, 2},
         {{"calculate", dir.filePath("missing.json")}, 1},
+        // Of many sheets, the one that fails is said and the others still print.
+        {{"calculate", dataPath("assembled_example.json"), dir.filePath("missing.json")}, 1},
         {{"calculate", write("broken.json", "{\"kind\": ")}, 1},
         {{"calculate", write("kind.json", "{\"kind\": \"Drivers\"}")}, 1},
         {{"calculate", write("rows.json", "{\"kind\": \"AssembledClubMoi\", \"header\": {\"setRows\": 13}}")},

@@ -248,24 +248,26 @@ TEST_F(NoLostWorkTest, ExitSavesWhenAskedAndNamesEachSheet) {
     EXPECT_EQ(fileContents(SheetKind::ComponentMoiMatching, woods).header.clubSet, "Woods");
 }
 
-TEST_F(NoLostWorkTest, OpenOnAChangedSheetAsksBeforeItsDialog) {
+TEST_F(NoLostWorkTest, OpenOnAChangedSheetAsksBeforeReading) {
     typeInto("tab0ClubSet", QStringLiteral("Irons"));
     const QString path = saveAs("irons.cm1");
     typeInto("tab0ClubSet", QStringLiteral("Irons, changed"));
     QCoreApplication::processEvents();
 
+    // The question follows the dialog: the chosen file tells which tab it is about.
     prompter.saveAnswers = {SaveChoice::Cancel};
+    dialogs.results = {FakeFileDialogs::chosen(path)};
     press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].contains("(irons.cm1) has changes"))
         << prompter.messages[0].toStdString();
-    EXPECT_TRUE(dialogs.openRequests.isEmpty());
+    EXPECT_EQ(dialogs.openRequests.size(), 1);
     EXPECT_EQ(window->sheet(SheetKind::AssembledClubMoi).header().clubSet, "Irons, changed");
 
     prompter.saveAnswers = {SaveChoice::Discard};
     dialogs.results = {FakeFileDialogs::chosen(path)};
     press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.openRequests.size(), 1);
+    EXPECT_EQ(dialogs.openRequests.size(), 2);
     EXPECT_EQ(window->sheet(SheetKind::AssembledClubMoi).header().clubSet, "Irons");
     EXPECT_EQ(title(), "Velorim - irons.cm1");
 }

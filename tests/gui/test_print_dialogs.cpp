@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <functional>
+
 using namespace velorim;
 using namespace velorim::test;
 using gui::frmPagesetup;
@@ -387,11 +389,64 @@ TEST_F(PageSetupTest, MarginsWithoutRoomOrUnfinishedAreRefusedAndNothingChanges)
     EXPECT_EQ(previewZoomIndex, kPageHeightZoomIndex);
     EXPECT_EQ(preview->previewArea()->viewMode(), PreviewViewMode::PageHeight);
 
-    typeIn(setup->pagemargin[0], "1");
-    ok(*setup);
-    EXPECT_EQ(prompter.messages.last(), "The left margin must be a number of inches such as 0.50.\r\n"
-                                        "The page setup was not changed.");
-    EXPECT_EQ(settings.marginLeft, before.marginLeft);
+    // A box emptied, or with a digit missing between two others, holds no number of inches.
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*)> enter;
+    } unfinished[] = {
+        {"emptied",
+         [](QLineEdit* box) {
+             box->setFocus();
+             box->selectAll();
+             QTest::keyClick(box, Qt::Key_Delete);
+         }},
+        {"a gap",
+         [](QLineEdit* box) {
+             typeIn(box, "1");
+             box->setCursorPosition(3);
+             QTest::keyClicks(box, "5");
+         }},
+    };
+    typeIn(setup->pagemargin[1], "050");
+    for (const auto& c : unfinished) {
+        prompter.messages.clear();
+        c.enter(setup->pagemargin[0]);
+        const QString shown = setup->pagemargin[0]->displayText();
+        ok(*setup);
+        EXPECT_EQ(prompter.messages,
+                  QStringList{"The left margin must be a number of inches such as 0.50.\r\n"
+                              "The page setup was not changed."})
+            << c.what;
+        EXPECT_TRUE(setup->isVisible()) << c.what;
+        EXPECT_EQ(settings.marginLeft, before.marginLeft) << c.what;
+        // Nothing typed is lost: the box keeps it for mending.
+        EXPECT_EQ(setup->pagemargin[0]->displayText(), shown) << c.what;
+        EXPECT_TRUE(setup->pagemargin[0]->hasFocus()) << c.what;
+    }
+}
+
+TEST_F(PageSetupTest, WholeInchesTypedShortAreTakenAndShownInFull) {
+    const struct {
+        const char* typed;
+        const char* shown; // once the box is left
+        int twips;
+    } cases[] = {
+        {"1", "1.00", 1440},   {"2.", "2.00", 2880}, {"15", "1.50", 2160},
+        {"125", "1.25", 1800}, {"0", "0.00", 0},
+    };
+    for (const auto& c : cases) {
+        settings.marginTop = kDefaultMarginTwips;
+        auto preview = openPreview();
+        auto setup = openSetup(*preview);
+        typeIn(setup->pagemargin[2], QString::fromLatin1(c.typed));
+        setup->pagemargin[3]->setFocus(); // leaves the top box
+        EXPECT_EQ(setup->pagemargin[2]->text(), QString::fromLatin1(c.shown)) << c.typed;
+        typeIn(setup->pagemargin[2], QString::fromLatin1(c.typed));
+        QTest::keyClick(setup->pagemargin[2], Qt::Key_Return); // OK without leaving the box
+        EXPECT_EQ(setup->result(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(settings.marginTop, c.twips) << c.typed;
+    }
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u'|').toStdString();
 }
 
 class PageSetupFromMainWindowTest : public MainWindowTest {};

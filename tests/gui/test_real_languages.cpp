@@ -171,6 +171,62 @@ TEST_F(RealLanguages, TheOutOfDateLegendWrapsInsideTheMarginsOfNarrowPaper) {
     }
 }
 
+TEST_F(RealLanguages, TheLengthSheetPrintsItsHeadlessValuesInTheLanguageInsideTheMargins) {
+    // Narrow paper and a long tip weight text: that line must wrap like the others.
+    settings.paper = PaperSize::A5;
+    settings.marginLeft = settings.marginRight = 1440;
+    sheet.setHeadlessField(HeadlessField::HeadlessClubMoi, QStringLiteral("700"));
+    sheet.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("44"));
+    const QString tipWeight = QStringLiteral("3.5 weighed after the cut on the shop scale, twice");
+    sheet.setHeadlessField(HeadlessField::TipWeight, tipWeight);
+    const struct {
+        const char* code;
+        const char* moi;       // the label of the headless club MOI as printed
+        const char* tipWeight; // the label of the tip weight as printed
+    } cases[] = {
+        {"en", "Headless Club MOI: ", "Tip Weight: "},
+        {"de", "Schläger-MOI ohne Kopf: ", "Tip-Gewicht: "},
+        {"es", "MOI del palo sin cabeza: ", "Peso de punta: "},
+        {"ja", "ヘッドなしクラブMOI: ", "チップ重量: "},
+        {"ko", "헤드 제외 클럽 MOI: ", "잘라낸 팁 무게: "},
+    };
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const auto folded = [](QString text) {
+        return text.normalized(QString::NormalizationForm_KC).remove(blanks);
+    };
+    for (const auto& c : cases) {
+        const std::string where = c.code;
+        ASSERT_TRUE(gui::installLanguage(*QCoreApplication::instance(), QString::fromLatin1(c.code)));
+        setSheetPrintHeader(settings, sheet, QStringLiteral("irons.cm2"), face);
+        const render::SheetPrintLayout layout(sheet, settings, render::pageSizeOf(PaperSize::A5), face);
+        ASSERT_TRUE(layout.roomProblem().isEmpty()) << where << ": " << layout.roomProblem().toStdString();
+        const QString path = folder.filePath(QStringLiteral("headless_%1.pdf").arg(QLatin1String(c.code)));
+        QString error;
+        ASSERT_TRUE(render::writeSheetPdf(layout, {1}, path, &error)) << where << ": " << error.toStdString();
+
+        const QString text = folded(popplerOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+        EXPECT_TRUE(text.contains(folded(QString::fromUtf8(c.moi) + QStringLiteral("700"))))
+            << where << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(folded(QString::fromUtf8(c.tipWeight) + tipWeight)))
+            << where << ": " << text.toStdString();
+        double width = 0;
+        for (const PdfWord& word : pdfWords(path, &width)) {
+            EXPECT_GE(word.xMin, 72 - 0.5) << where << ": " << word.text.toStdString();
+            EXPECT_LE(word.xMax, width - 72 + 0.5) << where << ": " << word.text.toStdString();
+        }
+        // The long line went on over the next line, starting at the left margin.
+        const QList<PdfWord> words = pdfWords(path, &width);
+        const auto twice =
+            std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == u"twice"; });
+        ASSERT_NE(twice, words.end()) << where;
+        const auto weighed =
+            std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == u"weighed"; });
+        ASSERT_NE(weighed, words.end()) << where;
+        EXPECT_GT(twice->yMin, weighed->yMax - 1) << where;
+        removeLanguages();
+    }
+}
+
 TEST_F(RealLanguages, ColumnCaptionsWrapBetweenWordsOnThreeLinesAtMostOnScreen) {
     const char* const grids[] = {"fpSpread1", "fpSpread2", "fpSpread3"};
     for (const gui::Language& language : gui::availableLanguages()) {

@@ -45,6 +45,12 @@ void fillFull(Worksheet& sheet) {
     sheet.setHeaderField(HeaderField::ClubSet, QStringLiteral("Tour blades"));
     sheet.setHeaderField(HeaderField::Description, QStringLiteral("Graphite 5/8 stiff"));
     sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2850.0"));
+    if (sheet.kind() == SheetKind::MoiMatchingByLength) {
+        sheet.setHeadlessField(HeadlessField::HeadlessClubMoi, QStringLiteral("700.5"));
+        sheet.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("44"));
+        sheet.setHeadlessField(HeadlessField::TipLength, QStringLiteral("2.25"));
+        sheet.setHeadlessField(HeadlessField::TipWeight, QStringLiteral("3"));
+    }
 }
 
 SheetPrintSettings settingsFor(const Worksheet& sheet, const QString& fileName = QString()) {
@@ -206,7 +212,9 @@ TEST_F(SheetPrintLayoutTest, AFullSheetOfEveryTabFitsOnePageOfLetterAndA4) {
 }
 
 TEST_F(SheetPrintLayoutTest, GrowingTopMarginSplitsRowsOverOneTwoAndSeveralPages) {
-    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    // A sheet with the four-line header: the length sheet's eight lines leave no room
+    // on the first page before its rows could take a third page down.
+    Worksheet sheet(SheetKind::AssembledClubMoi);
     fillFull(sheet);
     for (PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
         SheetPrintSettings settings = settingsFor(sheet);
@@ -443,6 +451,16 @@ TEST_F(SheetPrintLayoutTest, PdfShowsTheHeaderCaptionsAndEveryCell) {
         EXPECT_TRUE(hasLine("Club Set: Tour blades"));
         EXPECT_TRUE(hasLine("Description: Graphite 5/8 stiff"));
         EXPECT_TRUE(hasLine("Favorite MOI: 2850.0"));
+        // The length sheet's results come from its headless club: its values print with
+        // them, each under its box's name; the other sheets have no such box.
+        const QStringList headless = {"Headless Club MOI: 700.5", "Shaft Length: 44", "Tip Length: 2.25",
+                                      "Tip Weight: 3"};
+        for (const QString& line : headless) {
+            if (kind == SheetKind::MoiMatchingByLength)
+                EXPECT_TRUE(hasLine(line)) << line.toStdString() << "\n" << text.toStdString();
+            else
+                EXPECT_FALSE(text.contains(line.section(u':', 0, 0) + u':')) << line.toStdString();
+        }
         EXPECT_TRUE(text.contains("Page 1 of 1"));
         const QSet<QString> found = words(text);
         for (int col = 1; col <= sheet.columnCount(); ++col) {
@@ -459,8 +477,8 @@ TEST_F(SheetPrintLayoutTest, PdfOfPagesTwoToThreeHoldsThoseTwoPagesOnly) {
     Worksheet sheet(SheetKind::MoiMatchingByLength);
     fillFull(sheet);
     SheetPrintSettings settings = settingsFor(sheet);
-    settings.marginLeft = settings.marginRight = 2880; // columns over two pages across
-    // Rows over two or more pages down.
+    settings.marginLeft = settings.marginRight = 4680; // columns over four pages across
+    // And, should that be fewer than four pages, rows over more pages down.
     while (layoutOf(sheet, settings).pageCount() < 4 && settings.marginTop < 14000)
         settings.marginTop += 250;
     const SheetPrintLayout layout = layoutOf(sheet, settings);

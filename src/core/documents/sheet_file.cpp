@@ -414,9 +414,10 @@ SheetData sheetOf(SheetKind kind, const SheetRecord& record) {
     return sheet.data();
 }
 
-SheetLoadResult loadFailure(const QString& message) {
+SheetLoadResult loadFailure(const QString& message, const QString& reason = QString()) {
     SheetLoadResult result;
     result.message = message;
+    result.reason = reason;
     return result;
 }
 
@@ -696,7 +697,7 @@ SheetLoadResult LoadSheetFile(SheetKind kind, const QString& path) {
     if (file.status == FileReadStatus::NotFound)
         return loadFailure(fileNotFoundMessage());
     if (!file.ok())
-        return loadFailure(fileTypeNotSupportedMessage());
+        return loadFailure(fileTypeNotSupportedMessage(), file.reason);
     return loadSheetRecord(kind, file.bytes);
 }
 

@@ -96,10 +96,15 @@ struct SheetLoadResult {
     bool ok = false;
     SheetData data;  // every header box, headless box and row, when ok
     QString message; // "File not found!" or "File Type not Supported", when !ok
+    // Why, as the end of a sentence, when the file itself could not be read (a
+    // folder, a pipe, a device, too large, no permission); empty for a missing
+    // file and for bytes that are no record of the kind, which the message says.
+    QString reason;
 };
 
 // Reads the file at path as a record of that kind. Only a regular file of at
-// most kMaxInputFileBytes is read; anything else is "File Type not Supported".
+// most kMaxInputFileBytes is read; anything else is "File Type not Supported",
+// with readRegularFile's reason, the one every reader of the program gives.
 SheetLoadResult LoadSheetFile(SheetKind kind, const QString& path);
 
 // LoadSheetFile on bytes already read: the record starts at the first byte,

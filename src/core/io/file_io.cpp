@@ -121,6 +121,14 @@ QString errorReason(int error) {
     }
 }
 
+QString pathAndReason(const QString& path, const QString& reason) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (reason.isEmpty())
+        return shown;
+    //: %1 is a file's path, %2 why it was refused ("it is a pipe (FIFO), not a regular file").
+    return QCoreApplication::translate("FileIo", "%1: %2").arg(shown, reason);
+}
+
 namespace {
 
 bool usableName(const QString& path) {
@@ -251,6 +259,24 @@ mode_t currentUmask() {
 // The folder a path names a file in.
 QByteArray folderOf(const QByteArray& path) {
     return QByteArray::fromStdString(platform::parentFolder(path.toStdString()));
+}
+
+QString shownFolder(const QByteArray& folder) {
+    return QDir::toNativeSeparators(
+        pathFromNative(QByteArray::fromStdString(platform::absolutePath(folder.toStdString()))));
+}
+
+// Why the new content could not be given a file, or put in the target's place,
+// in the folder that holds target. A folder that refuses it is named: the user
+// sees a file they may write to, and would not think of its folder.
+QString folderReason(const QByteArray& target, int error) {
+    if (error != EACCES && error != EPERM)
+        return errorReason(error);
+    //: %1 is the folder that holds the file being saved.
+    return QCoreApplication::translate("FileIo",
+                                       "the folder %1 does not allow new files (permission denied), and a "
+                                       "save writes its new content beside the file first")
+        .arg(shownFolder(folderOf(target)));
 }
 
 QByteArray inFolder(const QByteArray& folder, QByteArrayView name) {
@@ -618,6 +644,30 @@ FileReadResult readRegularFile(const QString& path, qint64 maxBytes) {
     return result;
 }
 
+bool makeFolders(const QString& folder, QString* why) {
+    const QByteArray native = nativePath(absoluteFilePath(folder));
+    // Each folder from the top down: the first one that is not there, or is in
+    // the way, is the one to name.
+    for (qsizetype end = native.indexOf('/', 1);; end = native.indexOf('/', end + 1)) {
+        const QByteArray part = end < 0 ? native : native.left(end);
+        struct stat st {};
+        if (!part.isEmpty() && ::stat(part.constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) {
+                //: %1 is a path where a folder should be.
+                *why = QCoreApplication::translate("FileIo", "%1 is not a folder").arg(shownFolder(part));
+                return false;
+            }
+        } else if (!part.isEmpty() && ::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) {
+            //: %1 is a folder, %2 why it could not be made ("permission denied").
+            *why = QCoreApplication::translate("FileIo", "the folder %1 could not be made: %2")
+                       .arg(shownFolder(part), errorReason(errno));
+            return false;
+        }
+        if (end < 0)
+            return true;
+    }
+}
+
 bool isRegularFile(const QString& path) {
     struct stat st {};
     return usableName(path) && ::stat(nativePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
@@ -644,7 +694,7 @@ FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes) {
 
     PendingFile file(target);
     if (!file.open(&error))
-        return failed(errorReason(error));
+        return failed(folderReason(target, error));
 
     // The new file takes the old one's permissions (and owner, where allowed); a
     // new file gets what the user's umask gives any new file.
@@ -665,7 +715,7 @@ FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes) {
     if (!file.closeWriter(&error))
         return failed(errorReason(error));
     if (!file.publish(target, exists, &error))
-        return failed(errorReason(error));
+        return failed(folderReason(target, error));
     return {true, QString(), QString()};
 }
 

@@ -108,6 +108,9 @@ private:
     void plotRequested();
     void newClicked();
     void openClicked();
+    // Shows the tab, asks about its changes and opens the file on it as one
+    // undoable step; false when any of that did not happen.
+    bool openOnTab(SheetKind kind, const QString& path);
     void saveClicked();
     void saveAsClicked();
     void printPreviewClicked();
