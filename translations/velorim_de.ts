@@ -931,6 +931,48 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
         <source>Tip Length</source>
         <translation>Tip-Länge</translation>
     </message>
+    <message>
+        <source>Row %1, %2</source>
+        <extracomment>A cell of the table: %1 is the row number, %2 the column&apos;s caption.</extracomment>
+        <translation>Zeile %1, %2</translation>
+    </message>
+    <message>
+        <source>Save anyway, with &quot;?&quot; for each character the file cannot keep? Choose No to save nothing and change the text first.</source>
+        <extracomment>Follows the list of texts a save would change; Yes saves them with &quot;?&quot;, No saves nothing.</extracomment>
+        <translation>Trotzdem speichern, mit &quot;?&quot; für jedes Zeichen, das die Datei nicht behalten kann? Wählen Sie Nein, um nichts zu speichern und den Text erst zu ändern.</translation>
+    </message>
+    <message>
+        <source>The %1 box cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%2&quot; would come back as &quot;%3&quot;.</source>
+        <extracomment>%1 is the label of a box on the sheet, %2 its text as typed, %3 as the file would give it back.</extracomment>
+        <translation>Das Feld %1 lässt sich nicht wie eingegeben speichern: Arbeitsblattdateien behalten nur westeuropäische Zeichen, und die Datei gäbe &quot;%2&quot; als &quot;%3&quot; zurück.</translation>
+    </message>
+    <message>
+        <source>The cell &quot;%1&quot; of row %2 cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%3&quot; would come back as &quot;%4&quot;.</source>
+        <extracomment>%1 is the column&apos;s caption, %2 the row number, %3 the text as typed, %4 as the file would give it back.</extracomment>
+        <translation>Die Zelle &quot;%1&quot; in Zeile %2 lässt sich nicht wie eingegeben speichern: Arbeitsblattdateien behalten nur westeuropäische Zeichen, und die Datei gäbe &quot;%3&quot; als &quot;%4&quot; zurück.</translation>
+    </message>
+    <message>
+        <source>These texts cannot be saved as typed: worksheet files keep only Western European characters, and each would come back changed:</source>
+        <translation>Diese Texte lassen sich nicht wie eingegeben speichern: Arbeitsblattdateien behalten nur westeuropäische Zeichen, und die Datei gäbe jeden verändert zurück:</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; would come back as &quot;%3&quot;</source>
+        <extracomment>One line of a list: %1 is where the text is (a box, or a row and column), %2 the text as typed, %3 as the file would give it back.</extracomment>
+        <translation>%1: &quot;%2&quot; käme als &quot;%3&quot; zurück</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Ends the list of texts a save would change when it is too long to show whole.</extracomment>
+        <translation>
+            <numerusform>und %n weiterer Text</numerusform>
+            <numerusform>und %n weitere Texte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>Arbeitsblattdateien behalten nur westeuropäische Zeichen: Dieser Text würde als &quot;%1&quot; gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>SheetKind</name>

@@ -931,6 +931,48 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
         <source>Tip Length</source>
         <translation>Longitud de punta</translation>
     </message>
+    <message>
+        <source>Row %1, %2</source>
+        <extracomment>A cell of the table: %1 is the row number, %2 the column&apos;s caption.</extracomment>
+        <translation>Fila %1, %2</translation>
+    </message>
+    <message>
+        <source>Save anyway, with &quot;?&quot; for each character the file cannot keep? Choose No to save nothing and change the text first.</source>
+        <extracomment>Follows the list of texts a save would change; Yes saves them with &quot;?&quot;, No saves nothing.</extracomment>
+        <translation>¿Guardar de todos modos, con &quot;?&quot; en lugar de cada carácter que el archivo no puede conservar? Elija No para no guardar nada y cambiar antes el texto.</translation>
+    </message>
+    <message>
+        <source>The %1 box cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%2&quot; would come back as &quot;%3&quot;.</source>
+        <extracomment>%1 is the label of a box on the sheet, %2 its text as typed, %3 as the file would give it back.</extracomment>
+        <translation>El cuadro %1 no se puede guardar tal como está escrito: los archivos de hoja de trabajo solo conservan caracteres de Europa occidental, y el archivo devolvería &quot;%2&quot; como &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The cell &quot;%1&quot; of row %2 cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%3&quot; would come back as &quot;%4&quot;.</source>
+        <extracomment>%1 is the column&apos;s caption, %2 the row number, %3 the text as typed, %4 as the file would give it back.</extracomment>
+        <translation>La celda &quot;%1&quot; de la fila %2 no se puede guardar tal como está escrita: los archivos de hoja de trabajo solo conservan caracteres de Europa occidental, y el archivo devolvería &quot;%3&quot; como &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>These texts cannot be saved as typed: worksheet files keep only Western European characters, and each would come back changed:</source>
+        <translation>Estos textos no se pueden guardar tal como están escritos: los archivos de hoja de trabajo solo conservan caracteres de Europa occidental, y el archivo devolvería cada uno cambiado:</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; would come back as &quot;%3&quot;</source>
+        <extracomment>One line of a list: %1 is where the text is (a box, or a row and column), %2 the text as typed, %3 as the file would give it back.</extracomment>
+        <translation>%1: &quot;%2&quot; volvería como &quot;%3&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Ends the list of texts a save would change when it is too long to show whole.</extracomment>
+        <translation>
+            <numerusform>y %n texto más</numerusform>
+            <numerusform>y %n textos más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>Los archivos de hoja de trabajo solo conservan caracteres de Europa occidental: este texto se guardaría como &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>SheetKind</name>

@@ -923,6 +923,47 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>Tip Length</source>
         <translation>チップ長さ</translation>
     </message>
+    <message>
+        <source>Row %1, %2</source>
+        <extracomment>A cell of the table: %1 is the row number, %2 the column&apos;s caption.</extracomment>
+        <translation>%1行目、%2</translation>
+    </message>
+    <message>
+        <source>Save anyway, with &quot;?&quot; for each character the file cannot keep? Choose No to save nothing and change the text first.</source>
+        <extracomment>Follows the list of texts a save would change; Yes saves them with &quot;?&quot;, No saves nothing.</extracomment>
+        <translation>それでも保存しますか？ ファイルに保存できない文字は 1 文字ずつ「?」になります。「いいえ」を選ぶと何も保存せず、先にテキストを修正できます。</translation>
+    </message>
+    <message>
+        <source>The %1 box cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%2&quot; would come back as &quot;%3&quot;.</source>
+        <extracomment>%1 is the label of a box on the sheet, %2 its text as typed, %3 as the file would give it back.</extracomment>
+        <translation>「%1」欄は入力どおりに保存できません。ワークシートファイルには西ヨーロッパの文字しか保存できないため、「%2」はファイルからは「%3」として読み込まれます。</translation>
+    </message>
+    <message>
+        <source>The cell &quot;%1&quot; of row %2 cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%3&quot; would come back as &quot;%4&quot;.</source>
+        <extracomment>%1 is the column&apos;s caption, %2 the row number, %3 the text as typed, %4 as the file would give it back.</extracomment>
+        <translation>%2行目のセル「%1」は入力どおりに保存できません。ワークシートファイルには西ヨーロッパの文字しか保存できないため、「%3」はファイルからは「%4」として読み込まれます。</translation>
+    </message>
+    <message>
+        <source>These texts cannot be saved as typed: worksheet files keep only Western European characters, and each would come back changed:</source>
+        <translation>次のテキストは入力どおりに保存できません。ワークシートファイルには西ヨーロッパの文字しか保存できないため、ファイルからはそれぞれ変わって読み込まれます:</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; would come back as &quot;%3&quot;</source>
+        <extracomment>One line of a list: %1 is where the text is (a box, or a row and column), %2 the text as typed, %3 as the file would give it back.</extracomment>
+        <translation>%1: 「%2」は「%3」として読み込まれます</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Ends the list of texts a save would change when it is too long to show whole.</extracomment>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>ワークシートファイルには西ヨーロッパの文字しか保存できません。このテキストは「%1」として保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>SheetKind</name>

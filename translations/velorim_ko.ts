@@ -923,6 +923,47 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>Tip Length</source>
         <translation>팁 길이</translation>
     </message>
+    <message>
+        <source>Row %1, %2</source>
+        <extracomment>A cell of the table: %1 is the row number, %2 the column&apos;s caption.</extracomment>
+        <translation>%1행, %2</translation>
+    </message>
+    <message>
+        <source>Save anyway, with &quot;?&quot; for each character the file cannot keep? Choose No to save nothing and change the text first.</source>
+        <extracomment>Follows the list of texts a save would change; Yes saves them with &quot;?&quot;, No saves nothing.</extracomment>
+        <translation>그래도 저장하시겠습니까? 파일에 저장할 수 없는 문자는 한 글자마다 &quot;?&quot;로 바뀝니다. 아무것도 저장하지 않고 먼저 텍스트를 고치려면 아니요를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The %1 box cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%2&quot; would come back as &quot;%3&quot;.</source>
+        <extracomment>%1 is the label of a box on the sheet, %2 its text as typed, %3 as the file would give it back.</extracomment>
+        <translation>%1 입력란은 입력한 그대로 저장할 수 없습니다. 워크시트 파일에는 서유럽 문자만 저장되므로 &quot;%2&quot;은(는) 파일에서 &quot;%3&quot;(으)로 다시 읽힙니다.</translation>
+    </message>
+    <message>
+        <source>The cell &quot;%1&quot; of row %2 cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%3&quot; would come back as &quot;%4&quot;.</source>
+        <extracomment>%1 is the column&apos;s caption, %2 the row number, %3 the text as typed, %4 as the file would give it back.</extracomment>
+        <translation>%2행의 &quot;%1&quot; 셀은 입력한 그대로 저장할 수 없습니다. 워크시트 파일에는 서유럽 문자만 저장되므로 &quot;%3&quot;은(는) 파일에서 &quot;%4&quot;(으)로 다시 읽힙니다.</translation>
+    </message>
+    <message>
+        <source>These texts cannot be saved as typed: worksheet files keep only Western European characters, and each would come back changed:</source>
+        <translation>다음 텍스트는 입력한 그대로 저장할 수 없습니다. 워크시트 파일에는 서유럽 문자만 저장되므로 파일에서 각각 바뀌어 다시 읽힙니다:</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; would come back as &quot;%3&quot;</source>
+        <extracomment>One line of a list: %1 is where the text is (a box, or a row and column), %2 the text as typed, %3 as the file would give it back.</extracomment>
+        <translation>%1: &quot;%2&quot;은(는) &quot;%3&quot;(으)로 다시 읽힙니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Ends the list of texts a save would change when it is too long to show whole.</extracomment>
+        <translation>
+            <numerusform>외 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>워크시트 파일에는 서유럽 문자만 저장됩니다. 이 텍스트는 &quot;%1&quot;(으)로 저장됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>SheetKind</name>

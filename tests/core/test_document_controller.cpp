@@ -432,6 +432,81 @@ TEST_F(DocumentControllerTest, AFailedSaveIsShown) {
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("other.cm1"))));
 }
 
+TEST_F(DocumentControllerTest, TextsTheFileWouldChangeAreSavedOnlyWhenTheUserSaysSo) {
+    const SheetKind kind = SheetKind::AssembledClubMoi;
+    const QString kana = QStringLiteral("\u30A2\u30A4\u30A2\u30F3");
+    const QString irons = file(QStringLiteral("irons.cm1"));
+    Worksheet& typedInto = sheet(kind);
+    typedInto.setHeaderField(HeaderField::ClubSet, kana);
+    const SheetData typed = typedInto.data();
+
+    // No: nothing is written, and the sheet stays as typed and unsaved.
+    prompter.answers = {false};
+    choose(irons);
+    EXPECT_FALSE(controller.SaveSheet(kind));
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].startsWith(QStringLiteral("The Club Set box cannot be saved as typed")))
+        << prompter.messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(irons));
+    EXPECT_EQ(typedInto.data(), typed);
+    EXPECT_TRUE(controller.isModified(kind));
+    EXPECT_EQ(controller.fileName(kind), QString());
+    EXPECT_EQ(lastPath(), filesFolder()) << "the next Save As starts where this one ended";
+
+    // Yes: "?" in the file, the typed text on the sheet.
+    prompter.answers = {true};
+    choose(irons);
+    EXPECT_TRUE(controller.SaveSheet(kind));
+    const SheetLoadResult saved = LoadSheetFile(kind, irons);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.data.header.clubSet, QStringLiteral("????"));
+    EXPECT_EQ(typedInto.data(), typed);
+    EXPECT_FALSE(controller.isModified(kind));
+    EXPECT_EQ(controller.fileName(kind), QStringLiteral("irons.cm1"));
+
+    // Another text the file would keep alike is still a change, and No to Save
+    // leaves the file as it was.
+    const QByteArray inFile = readBytes(irons);
+    typedInto.setHeaderField(HeaderField::ClubSet, QStringLiteral("\u30A2\u30A4\u30A2\u30BD"));
+    EXPECT_TRUE(controller.isModified(kind));
+    typedInto.setCellText(AssembledCol::ClubNo, 1, QStringLiteral("5"));
+    prompter.answers = {false};
+    EXPECT_FALSE(controller.SaveSheet(kind));
+    EXPECT_EQ(readBytes(irons), inFile);
+    EXPECT_TRUE(controller.isModified(kind));
+    EXPECT_EQ(dialogs.saveRequests.size(), 2) << "Save writes to the sheet's file without a dialog";
+
+    // Before changes would be lost (Open, Exit), No to the question keeps them.
+    prompter.saveAnswers = {SaveChoice::Save};
+    prompter.answers = {false};
+    EXPECT_FALSE(controller.maybeSave(kind));
+    EXPECT_EQ(readBytes(irons), inFile);
+    EXPECT_EQ(prompter.messages.size(), 5);
+}
+
+TEST_F(DocumentControllerTest, QuestionMarksTypedAreNotTheTextTheFileChanged) {
+    const SheetKind kind = SheetKind::ComponentMoiMatching;
+    sheet(kind).setHeaderField(HeaderField::Description, QStringLiteral("??"));
+    choose(file(QStringLiteral("marks.cm3")));
+    EXPECT_TRUE(controller.SaveSheet(kind));
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    sheet(kind).setHeaderField(HeaderField::Description, QStringLiteral("\uD55C\uAE00"));
+    EXPECT_TRUE(controller.isModified(kind));
+}
+
+TEST_F(DocumentControllerTest, ASheetTheFileRefusesIsRefusedBeforeAnythingIsAsked) {
+    const SheetKind kind = SheetKind::AssembledClubMoi;
+    sheet(kind).setHeaderField(HeaderField::ClubSet, QStringLiteral("\u30A2\u30A4\u30A2\u30F3"));
+    sheet(kind).setCellText(AssembledCol::ClubMoi, 1, QStringLiteral("heavy"));
+    prompter.answers = {true};
+    choose(file(QStringLiteral("refused.cm1")));
+    EXPECT_FALSE(controller.SaveSheetAs(kind));
+    EXPECT_EQ(prompter.messages,
+              QStringList{QStringLiteral(
+                  "The cell \"Club MOI (kg-cm^2)\" of row 1 is not a number, so the sheet was not saved.")});
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("refused.cm1"))));
+}
+
 TEST_F(DocumentControllerTest, ASettingThatCannotBeWrittenIsShown) {
     QFile blocker(dir.filePath(QStringLiteral("settings")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

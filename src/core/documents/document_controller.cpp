@@ -218,9 +218,25 @@ bool DocumentController::OpenPath(SheetKind kind, const QString& path) {
     return true;
 }
 
+DocumentController::WriteCheck DocumentController::checkBeforeWriting(SheetKind kind) {
+    // What the file refuses is said first: a question about texts would be in vain.
+    QByteArray record;
+    QString error;
+    if (!encodeSheetRecord(sheet(kind), &record, &error)) {
+        m_prompter.message(error);
+        return WriteCheck::Refused;
+    }
+    const QList<UnheldText> unheld = unheldTexts(sheet(kind));
+    if (unheld.isEmpty() || m_prompter.confirmDefaultNo(unheldTextsQuestion(sheet(kind), unheld)))
+        return WriteCheck::Go;
+    return WriteCheck::Declined;
+}
+
 bool DocumentController::SaveSheet(SheetKind kind) {
     if (!hasFileType(fileName(kind), kind))
         return SaveSheetAs(kind);
+    if (checkBeforeWriting(kind) != WriteCheck::Go)
+        return false;
     const QString path = filePath(kind);
     const FileWriteResult written = WriteSheetFile(sheet(kind), path);
     if (!written.ok) {
@@ -242,17 +258,29 @@ bool DocumentController::SaveSheetAs(SheetKind kind) {
                 QCoreApplication::translate("DocumentController", "The file type is not support!"),
                 chosen.path);
         } else {
-            const FileWriteResult written = WriteSheetFile(sheet(kind), chosen.path);
-            if (!written.ok) {
+            switch (checkBeforeWriting(kind)) {
+            case WriteCheck::Refused:
                 // The command ends here; the folder is not remembered.
-                m_prompter.message(written.error);
                 return false;
+            case WriteCheck::Declined:
+                // Nothing is written; the folder is remembered as after a cancelled
+                // dialog, for the save that follows once the text is mended.
+                break;
+            case WriteCheck::Go: {
+                const FileWriteResult written = WriteSheetFile(sheet(kind), chosen.path);
+                if (!written.ok) {
+                    // The command ends here; the folder is not remembered.
+                    m_prompter.message(written.error);
+                    return false;
+                }
+                // The sheet now belongs to the file it was saved as, so the next Save
+                // writes there and not into the file it came from.
+                document(kind).setFile(QFileInfo(chosen.path).fileName(), chosen.path);
+                saved = true;
+                fileUsed(kind, chosen.path);
+                break;
             }
-            // The sheet now belongs to the file it was saved as, so the next Save
-            // writes there and not into the file it came from.
-            document(kind).setFile(QFileInfo(chosen.path).fileName(), chosen.path);
-            saved = true;
-            fileUsed(kind, chosen.path);
+            }
         }
     }
     rememberFolder(chosen);

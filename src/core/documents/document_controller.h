@@ -77,6 +77,11 @@ public:
     void setFileUsedHandler(FileUsedHandler handler) { m_fileUsed = std::move(handler); }
 
 private:
+    // Whether a save may write the sheet: Refused when the file cannot take it (the
+    // reason has been shown), Declined when the user kept it from changing texts.
+    enum class WriteCheck { Go, Declined, Refused };
+    WriteCheck checkBeforeWriting(SheetKind kind);
+
     void fileUsed(SheetKind kind, const QString& path) const;
     DocumentSheet& document(SheetKind kind) const { return *m_documents[static_cast<std::size_t>(kind)]; }
     Worksheet& sheet(SheetKind kind) const;
