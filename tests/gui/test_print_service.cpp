@@ -366,10 +366,9 @@ TEST_F(PrintServiceTest, ThePrinterChosenInPrinterSetupTakesTheSheetAndTheChart)
     window->onPreviewOpened = {};
     const PrintedJob sheetJob = jobOn(kSecondQueue, before);
     EXPECT_EQ(sheetJob.title, "Assembled Club MOI");
-    // On the paper the sheet was left with: Printer Setup's, which the preview showed.
-    const PaperSize paper = window->printSettings(SheetKind::AssembledClubMoi).paper.value_or(PaperSize::A4);
-    EXPECT_TRUE(sheetJob.options.contains(QStringLiteral("media=") + paperName(paper)))
-        << sheetJob.options.toStdString();
+    // Qt's dialog comes back with the printer's own paper, Letter: the sheet keeps its A4.
+    EXPECT_EQ(window->printSettings(SheetKind::AssembledClubMoi).paper, PaperSize::A4);
+    EXPECT_TRUE(sheetJob.options.contains(QStringLiteral("media=A4"))) << sheetJob.options.toStdString();
 
     // The chart's Print goes to the same printer.
     whenModalShows([&](QWidget* plot) {

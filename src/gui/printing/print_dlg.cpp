@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -250,14 +251,20 @@ void PrintDlg::takePrinterPage() {
     SheetPrintSettings tried = job.settings;
     tried.orientation = chosen.orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
                                                                        : PageOrientation::Portrait;
-    PaperSize paper{};
-    if (render::paperOfPageSize(chosen.pageSize(), &paper)) {
-        tried.paper = paper;
-    } else {
-        //: %1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.
-        job.prompter.message(tr("The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: "
-                                "the paper \"%2\" chosen in Printer Setup is not used.")
-                                 .arg(paperCaption(area.paperSize()), chosen.pageSize().name()));
+    // Qt's printer dialog comes back with the printer's own paper unless another
+    // one was chosen there, whatever paper it opened on: only another one is a choice.
+    const QPageSize printersOwn = QPrinterInfo(job.printer).defaultPageSize();
+    if (!printersOwn.isValid() || !chosen.pageSize().isEquivalentTo(printersOwn)) {
+        PaperSize paper{};
+        if (render::paperOfPageSize(chosen.pageSize(), &paper)) {
+            tried.paper = paper;
+        } else {
+            //: %1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.
+            job.prompter.message(
+                tr("The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: "
+                   "the paper \"%2\" chosen in Printer Setup is not used.")
+                    .arg(paperCaption(area.paperSize()), chosen.pageSize().name()));
+        }
     }
     const QString problem = area.layoutFor(tried).roomProblem();
     if (!problem.isEmpty()) {
