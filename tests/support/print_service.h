@@ -33,7 +33,7 @@ struct PrintedJob {
 
 class PrintService : public ::testing::Environment {
 public:
-    // Where the service was started from; empty until then.
+    // The environment that sets the service up; null until it has run.
     static PrintService*& instance() {
         static PrintService* service = nullptr;
         return service;
