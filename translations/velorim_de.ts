@@ -1271,6 +1271,17 @@ Jede Arbeitsblattdatei öffnet sich auf dem Reiter ihrer Art:
         <source>Nothing was printed: a page box does not hold a page number.</source>
         <translation>Es wurde nichts gedruckt: Ein Seitenfeld enthält keine Seitenzahl.</translation>
     </message>
+    <message>
+        <source>The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: the paper &quot;%2&quot; chosen in Printer Setup is not used.</source>
+        <extracomment>%1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.</extracomment>
+        <translation>Das Blatt wird nur auf Papier im Format Letter, Legal, A4 oder A5 gedruckt und bleibt daher bei %1: Das in der Druckereinrichtung gewählte Papier &quot;%2&quot; wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper and orientation chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+Papier und Ausrichtung aus der Druckereinrichtung wurden nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::RecentFilesMenu</name>

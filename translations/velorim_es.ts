@@ -1271,6 +1271,17 @@ Cada archivo de hoja se abre en la pestaña de su tipo:
         <source>Nothing was printed: a page box does not hold a page number.</source>
         <translation>No se imprimió nada: un cuadro de página no contiene un número de página.</translation>
     </message>
+    <message>
+        <source>The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: the paper &quot;%2&quot; chosen in Printer Setup is not used.</source>
+        <extracomment>%1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.</extracomment>
+        <translation>La hoja solo se imprime en papel Letter, Legal, A4 o A5, así que se queda en %1: el papel &quot;%2&quot; elegido en Configurar impresora no se usa.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper and orientation chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+No se aplicaron el papel ni la orientación elegidos en Configurar impresora.</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::RecentFilesMenu</name>

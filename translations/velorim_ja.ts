@@ -1262,6 +1262,17 @@ Each worksheet file opens on the tab of its kind:
         <source>Nothing was printed: a page box does not hold a page number.</source>
         <translation>何も印刷しませんでした: ページ欄にページ番号が入っていません。</translation>
     </message>
+    <message>
+        <source>The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: the paper &quot;%2&quot; chosen in Printer Setup is not used.</source>
+        <extracomment>%1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.</extracomment>
+        <translation>シートは Letter、Legal、A4、A5 の用紙にしか印刷できないため、%1 のままです: プリンターの設定で選んだ用紙「%2」は使われません。</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper and orientation chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+プリンターの設定で選んだ用紙と向きは反映されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::RecentFilesMenu</name>

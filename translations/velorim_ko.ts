@@ -1262,6 +1262,17 @@ Each worksheet file opens on the tab of its kind:
         <source>Nothing was printed: a page box does not hold a page number.</source>
         <translation>아무것도 인쇄하지 않았습니다: 페이지 입력란에 페이지 번호가 없습니다.</translation>
     </message>
+    <message>
+        <source>The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: the paper &quot;%2&quot; chosen in Printer Setup is not used.</source>
+        <extracomment>%1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.</extracomment>
+        <translation>시트는 Letter, Legal, A4, A5 용지에만 인쇄되므로 %1 용지를 그대로 사용합니다: 프린터 설정에서 선택한 용지 &quot;%2&quot;은(는) 사용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper and orientation chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+프린터 설정에서 선택한 용지와 방향이 적용되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::RecentFilesMenu</name>

@@ -301,6 +301,81 @@ TEST_F(PrintDlgTest, PrinterSetupChoosesThePaperThePreviewThenShows) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(PrintDlgTest, PrinterSetupsOrientationIsTheOneThePageSetupShowsAndThePrintHas) {
+    struct Case {
+        PageOrientation sheet;
+        QPageLayout::Orientation chosen;
+        PageOrientation taken;
+        const char* printed; // the PDF's page size
+    };
+    const Case cases[] = {
+        {PageOrientation::Portrait, QPageLayout::Landscape, PageOrientation::Landscape, "792 x 612"},
+        {PageOrientation::Landscape, QPageLayout::Portrait, PageOrientation::Portrait, "612 x 792"},
+        {PageOrientation::Landscape, QPageLayout::Landscape, PageOrientation::Landscape, "792 x 612"},
+    };
+    for (const Case& c : cases) {
+        settings.orientation = c.sheet;
+        auto preview = openPreview();
+        auto dialog = openDialog(*preview);
+        QPageLayout::Orientation offered = QPageLayout::Portrait;
+        job.choosePrinter = [&](QPrinter& chosen, QWidget*) {
+            offered = chosen.pageLayout().orientation();
+            chosen.setPageOrientation(c.chosen);
+            return true;
+        };
+        QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+        // The printer dialog opened on the sheet's orientation.
+        EXPECT_EQ(offered == QPageLayout::Landscape, c.sheet == PageOrientation::Landscape);
+        EXPECT_EQ(settings.orientation, c.taken);
+        const QSizeF page = preview->previewArea()->layout().pageSize();
+        EXPECT_EQ(page.width() > page.height(), c.taken == PageOrientation::Landscape);
+        {
+            frmPagesetup setup(*preview->previewArea(), settings, prompter, preview.get());
+            EXPECT_EQ(setup.porientation[1]->isChecked(), c.taken == PageOrientation::Landscape);
+        }
+        QFile::remove(printed());
+        ASSERT_TRUE(dialog->PrintSpread());
+        EXPECT_TRUE(
+            popplerOutput(QStringLiteral("pdfinfo"), {printed()}).contains(QString::fromLatin1(c.printed)))
+            << c.printed;
+    }
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u' ').toStdString();
+}
+
+TEST_F(PrintDlgTest, APrinterSetupChoiceTheSheetCannotTakeIsRefusedAndSaysSo) {
+    // Margins that leave room down Letter upright, but not across it.
+    settings.marginTop = settings.marginBottom = 5600;
+    auto preview = openPreview();
+    ASSERT_TRUE(preview->previewArea()->layoutFor(settings).roomProblem().isEmpty());
+    auto dialog = openDialog(*preview);
+    job.choosePrinter = [](QPrinter& chosen, QWidget*) {
+        chosen.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].endsWith(
+        "\r\nThe paper and orientation chosen in Printer Setup were not taken."))
+        << prompter.messages[0].toStdString();
+    EXPECT_EQ(settings.orientation, PageOrientation::Portrait);
+    EXPECT_EQ(settings.paper, PaperSize::Letter);
+
+    // A paper the sheet has no layout for: the sheet keeps its paper, takes the orientation, and says so.
+    settings.marginTop = settings.marginBottom = kDefaultMarginTwips;
+    job.choosePrinter = [](QPrinter& chosen, QWidget*) {
+        chosen.setPageSize(QPageSize(QPageSize::B5));
+        chosen.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    ASSERT_EQ(prompter.messages.size(), 2);
+    EXPECT_EQ(prompter.messages[1], "The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on "
+                                    "Letter: the paper \"B5\" chosen in Printer Setup is not used.");
+    EXPECT_EQ(settings.paper, PaperSize::Letter);
+    EXPECT_EQ(settings.orientation, PageOrientation::Landscape);
+    EXPECT_EQ(preview->previewArea()->layout().pageSize(), QSizeF(15840, 12240));
+}
+
 class PageSetupTest : public PrintJobTest {
 protected:
     std::unique_ptr<frmPagesetup> openSetup(frmSpreadPreview& preview) {

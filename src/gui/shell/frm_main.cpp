@@ -407,7 +407,7 @@ void frmMain::plotRequested() {
     const QString pageTitle = file.isEmpty() ? tabCaption(kind) : tr("%1 - %2").arg(tabCaption(kind), file);
     PlotPrinting printing{&m_dialogs, [this] { return m_commands.rememberedFolder(); },
                           [this](const FileDialogResult& chosen) { m_commands.rememberFolder(chosen); },
-                          plotPrinter ? plotPrinter : &defaultSystemPrinter};
+                          plotPrinter ? plotPrinter : [this] { return currentPrinter(*m_printer); }};
     printing.paper = sheetPaper(printSettings(kind));
     printing.pdfFileName = proposedPdfName(m_commands.filePath(kind), tabCaption(kind));
     frmPlot plot(sheet(kind), kind, pageTitle, m_prompter, std::move(printing), this);
