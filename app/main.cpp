@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
 
     // A window of this user's already running takes the files and comes to the front.
     const QStringList files = parser.positionalArguments();
-    const bool ownWindow = parser.isSet(QString::fromLatin1(velorim::gui::kNewWindowOption));
+    const bool selfCheck = parser.isSet(QString::fromLatin1(velorim::gui::kSelfCheckOption));
+    const bool ownWindow = selfCheck || parser.isSet(QString::fromLatin1(velorim::gui::kNewWindowOption));
     const velorim::gui::InstanceAddress address = velorim::gui::instanceAddress();
     if (!ownWindow && velorim::gui::handFilesToRunningWindow(files, address.socketPath))
         return 0;
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     velorim::gui::MessageBoxPrompter prompter;
     velorim::SettingsStore settings(QString(), &prompter);
     // The splash first, so that something shows while the rest is built.
-    QPointer<velorim::gui::frmSplash> splash = velorim::gui::showSplash();
+    QPointer<velorim::gui::frmSplash> splash = selfCheck ? nullptr : velorim::gui::showSplash();
     velorim::gui::QtFileDialogs dialogs;
     velorim::gui::frmMain mainWindow(prompter, dialogs, settings, velorim::userDocumentsFolder());
     velorim::gui::HandedFileQueue handed(mainWindow, prompter);
@@ -69,5 +70,7 @@ int main(int argc, char** argv) {
             mainWindow.showStatusNote(problem);
     }
     velorim::gui::showMainWindowAfter(splash, mainWindow, files);
+    if (selfCheck)
+        velorim::gui::endSelfCheckOnceShown(mainWindow, 60);
     return app->exec();
 }

@@ -204,8 +204,8 @@ int main(int argc, char** argv) {
         const render::SheetPrintLayout layout(sheet, printSettings, render::pageSizeOf(PaperSize::Letter),
                                               window.font().family());
         const QString page = folder + QStringLiteral("/screenshot-printed-page.png");
-        // The top of the page: its header and the table.
-        const bool written = layout.pageImage(1, 816).copy(0, 0, 816, 280).save(page);
+        // The top of the page: its header, the headless club's values included, and the table.
+        const bool written = layout.pageImage(1, 816).copy(0, 0, 816, 360).save(page);
         std::fprintf(stderr, "%s %s\n", written ? "wrote" : "could not write", qPrintable(page));
         return ok && written ? 0 : 1;
     }

@@ -1,4 +1,4 @@
-// velorim-cli calculate SHEET [--optimize] [--format json|csv|text]: the sheet after
+// velorim-cli calculate SHEET... [--optimize] [--format json|csv|text]: each sheet after
 // its Calculate (or Optimize) button, with the messages the run showed and the line
 // that says what it did.
 #include "cli.h"
@@ -43,22 +43,26 @@ bool calculateSheet(Worksheet& sheet, RecordingPrompter& prompter, bool optimize
 int calculateCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     OptionReader reader{{"format", "json, csv or text"}, {"optimize"}};
     ReportFormat format = ReportFormat::Text;
-    int code = Ok;
-    const std::unique_ptr<Worksheet> sheet = readReportSheet(reader, arguments, &format, err, &code);
-    if (!sheet)
+    QStringList files;
+    if (int code = Ok; !readReportCommandLine(reader, arguments, &format, &files, err, &code))
         return code;
     const bool optimize = reader.isSet("optimize");
-    // Optimize is a button of the length sheet alone: asking it of another is a usage error.
-    if (optimize && sheet->kind() != SheetKind::MoiMatchingByLength)
-        return usageError(QString::fromLatin1(kOptimizeLengthOnly), err);
-    RecordingPrompter prompter;
-    QString summary;
-    if (QString problem; !calculateSheet(*sheet, prompter, optimize, &problem, &summary)) {
-        err << "velorim-cli: " << problem << "\n";
-        return InputError;
-    }
-    printReport(*sheet, prompter.messages, format, out, summary);
-    return Ok;
+    auto calculate = [optimize](Worksheet& sheet) {
+        SheetOutcome outcome;
+        // Optimize is a button of the length sheet alone: asking it of another is a
+        // usage error, or of one sheet among several, that sheet's failure.
+        if (optimize && sheet.kind() != SheetKind::MoiMatchingByLength) {
+            outcome.code = UsageError;
+            outcome.problem = QString::fromLatin1(kOptimizeLengthOnly);
+            return outcome;
+        }
+        RecordingPrompter prompter;
+        if (!calculateSheet(sheet, prompter, optimize, &outcome.problem, &outcome.summary))
+            outcome.code = InputError;
+        outcome.messages = prompter.messages;
+        return outcome;
+    };
+    return reportSheets(files, format, calculate, out, err);
 }
 
 } // namespace velorim::cli

@@ -7,7 +7,7 @@
 namespace velorim::cli {
 
 int convertCommand(const QStringList& arguments, QTextStream&, QTextStream& err) {
-    OptionReader reader{};
+    OptionReader reader{{"lossy-text"}};
     QString problem;
     if (!reader.read(arguments, &problem))
         return usageError(problem, err);
@@ -17,7 +17,7 @@ int convertCommand(const QStringList& arguments, QTextStream&, QTextStream& err)
     const std::unique_ptr<Worksheet> sheet = loadSheetOrSay(files[0], err);
     if (!sheet)
         return InputError;
-    if (QString error; !writeSheet(*sheet, files[1], &error)) {
+    if (QString error; !writeSheet(*sheet, files[1], reader.isSet("lossy-text"), &error)) {
         err << "velorim-cli: " << error << "\n";
         return InputError;
     }

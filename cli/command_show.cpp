@@ -1,4 +1,4 @@
-// velorim-cli show SHEET [--format json|csv|text]: the sheet as it is.
+// velorim-cli show SHEET... [--format json|csv|text]: the sheets as they are.
 #include "cli.h"
 #include "commands.h"
 #include "option_reader.h"
@@ -9,11 +9,11 @@ namespace velorim::cli {
 int showCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     OptionReader reader{{"format", "json, csv or text"}};
     ReportFormat format = ReportFormat::Text;
-    int code = Ok;
-    const std::unique_ptr<Worksheet> sheet = readReportSheet(reader, arguments, &format, err, &code);
-    if (sheet)
-        printReport(*sheet, {}, format, out);
-    return code;
+    QStringList files;
+    if (int code = Ok; !readReportCommandLine(reader, arguments, &format, &files, err, &code))
+        return code;
+    return reportSheets(
+        files, format, [](Worksheet&) { return SheetOutcome{}; }, out, err);
 }
 
 } // namespace velorim::cli

@@ -23,7 +23,10 @@ std::unique_ptr<Worksheet> loadSheet(const QString& path, QString* error) {
     if (sheetKindOfFile(path, &kind)) {
         const SheetLoadResult loaded = LoadSheetFile(kind, path);
         if (!loaded.ok) {
-            *error = QStringLiteral("%1: %2").arg(path, loaded.message);
+            // What stood in the way, where the file itself could not be read.
+            *error = loaded.reason.isEmpty()
+                         ? QStringLiteral("%1: %2").arg(path, loaded.message)
+                         : QStringLiteral("%1: %2: %3").arg(path, loaded.message, loaded.reason);
             return nullptr;
         }
         auto sheet = std::make_unique<Worksheet>(kind);
@@ -69,6 +72,27 @@ std::optional<QString> unkeptNumberProblem(const Worksheet& sheet) {
              fixedText(unkept->largest, unkept->places));
 }
 
+// Why the sheet's texts cannot be written as a worksheet file as they were typed,
+// or nothing. The window asks before it saves such a sheet; the tool cannot ask.
+std::optional<QString> unheldTextProblem(const Worksheet& sheet) {
+    const QList<UnheldText> unheld = unheldTexts(sheet);
+    if (unheld.isEmpty())
+        return std::nullopt;
+    const UnheldText& first = unheld.first();
+    const QuotedUnheld quoted = quoteUnheld(first.text);
+    const QString place = first.box
+                              ? QStringLiteral("the %1 box").arg(QLatin1StringView(first.box))
+                              : QStringLiteral("row %1, %2")
+                                    .arg(QString::number(first.row),
+                                         QString::fromLatin1(sheet.column(first.column).header).simplified());
+    const QString others =
+        unheld.size() > 1 ? QStringLiteral(" (and %1 more)").arg(unheld.size() - 1) : QString();
+    return QStringLiteral("%1 holds \"%2\", which the file would give back as \"%3\"%4: worksheet files keep "
+                          "only Western European characters; nothing was written (--lossy-text writes \"?\" "
+                          "for each character the file cannot keep)")
+        .arg(place, quoted.typed, quoted.back, others);
+}
+
 } // namespace
 
 std::unique_ptr<Worksheet> loadSheetOrSay(const QString& path, QTextStream& err) {
@@ -79,7 +103,7 @@ std::unique_ptr<Worksheet> loadSheetOrSay(const QString& path, QTextStream& err)
     return sheet;
 }
 
-bool writeSheet(const Worksheet& sheet, const QString& path, QString* error) {
+bool writeSheet(const Worksheet& sheet, const QString& path, bool lossyText, QString* error) {
     SheetKind kind{};
     FileWriteResult written;
     if (sheetKindOfFile(path, &kind)) {
@@ -91,6 +115,15 @@ bool writeSheet(const Worksheet& sheet, const QString& path, QString* error) {
         if (const std::optional<QString> problem = unkeptNumberProblem(sheet)) {
             *error = QStringLiteral("%1: %2").arg(path, *problem);
             return false;
+        }
+        // A sheet the file refuses outright is refused for that first, as the window does.
+        QByteArray record;
+        QString refused;
+        if (!lossyText && encodeSheetRecord(sheet, &record, &refused)) {
+            if (const std::optional<QString> problem = unheldTextProblem(sheet)) {
+                *error = QStringLiteral("%1: %2").arg(path, *problem);
+                return false;
+            }
         }
         written = WriteSheetFile(sheet, path);
     } else {

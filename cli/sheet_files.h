@@ -15,8 +15,10 @@ namespace velorim::cli {
 std::unique_ptr<Worksheet> loadSheetOrSay(const QString& path, QTextStream& err);
 
 // Writes the sheet as `path`'s name asks: a worksheet file of the sheet's own kind,
-// or a JSON sheet. False, with the reason in `error`, when nothing was written.
-bool writeSheet(const Worksheet& sheet, const QString& path, QString* error);
+// or a JSON sheet. A text a worksheet file would give back changed is refused
+// unless `lossyText` lets "?" stand for what the file cannot keep. False, with the
+// reason in `error`, when nothing was written.
+bool writeSheet(const Worksheet& sheet, const QString& path, bool lossyText, QString* error);
 
 // The title a printout of the sheet read from `path` carries, on the page and in the
 // PDF file: the tab caption, " - " and the file's name.

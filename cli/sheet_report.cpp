@@ -32,30 +32,41 @@ QString csvField(const QString& text) {
     return u'"' + quoted + u'"';
 }
 
-void printJson(const Worksheet& sheet, const QStringList& messages, const QString& summary,
-               QTextStream& out) {
+QJsonObject reportJson(const Worksheet& sheet, const QStringList& messages, const QString& summary) {
     QJsonObject root = sheetToJson(sheet);
     root.insert(u"columns", QJsonArray::fromStringList(headerTexts(sheet)));
     root.insert(u"messages", QJsonArray::fromStringList(messages));
     if (!summary.isEmpty())
         root.insert(u"summary", summary);
-    out << QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return root;
 }
 
-void printCsv(const Worksheet& sheet, QTextStream& out) {
-    auto line = [&](const QStringList& fields) {
-        QStringList quoted;
-        for (const QString& field : fields)
-            quoted.append(csvField(field));
-        out << quoted.join(u',') << "\r\n";
-    };
-    line(headerTexts(sheet));
+void printJson(const QJsonDocument& document, QTextStream& out) {
+    out << QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+}
+
+void printCsvLine(const QStringList& fields, QTextStream& out) {
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted.append(csvField(field));
+    out << quoted.join(u',') << "\r\n";
+}
+
+QList<QStringList> rowTexts(const Worksheet& sheet) {
+    QList<QStringList> rows;
     for (int row = 1; row <= sheet.rowCount(); ++row) {
         QStringList cells;
         for (int col = 1; col <= sheet.columnCount(); ++col)
             cells.append(sheet.cellText(col, row));
-        line(cells);
+        rows.append(cells);
     }
+    return rows;
+}
+
+void printCsv(const Worksheet& sheet, QTextStream& out) {
+    printCsvLine(headerTexts(sheet), out);
+    for (const QStringList& cells : rowTexts(sheet))
+        printCsvLine(cells, out);
 }
 
 // One line of a text: line breaks and runs of blanks become single blanks.
@@ -123,6 +134,80 @@ void printText(const Worksheet& sheet, const QStringList& messages, const QStrin
     }
 }
 
+// The reports of several sheets, in the order given. Text goes out as each sheet
+// comes; the JSON array and the CSV table, whose columns are those of every sheet
+// in it, once the last sheet is in.
+class ManySheets {
+public:
+    ManySheets(ReportFormat format, QTextStream& out) : m_format(format), m_out(out) {}
+
+    void add(const QString& path, const Worksheet& sheet, const SheetOutcome& outcome) {
+        switch (m_format) {
+        case ReportFormat::Text:
+            if (m_printed > 0)
+                m_out << "\n";
+            m_out << "File: " << path << "\n";
+            printText(sheet, outcome.messages, outcome.summary, m_out);
+            break;
+        case ReportFormat::Json: {
+            QJsonObject report = reportJson(sheet, outcome.messages, outcome.summary);
+            report.insert(u"file", path);
+            m_json.append(report);
+            break;
+        }
+        case ReportFormat::Csv:
+            addCsv(path, sheet);
+            break;
+        }
+        ++m_printed;
+    }
+
+    void finish() {
+        if (m_format == ReportFormat::Json) {
+            printJson(QJsonDocument(m_json), m_out);
+        } else if (m_format == ReportFormat::Csv) {
+            printCsvLine(QStringList{QStringLiteral("File")} + m_columns, m_out);
+            for (QStringList& row : m_rows) {
+                // A row leaves empty the columns its sheet's kind does not have.
+                while (row.size() < m_columns.size() + 1)
+                    row.append(QString());
+                printCsvLine(row, m_out);
+            }
+        }
+    }
+
+private:
+    // Sheets of different kinds share the columns of the same header, and each
+    // header not seen before opens a column at the end.
+    void addCsv(const QString& path, const Worksheet& sheet) {
+        QList<qsizetype> places;
+        for (const QString& header : headerTexts(sheet)) {
+            qsizetype place = m_columns.indexOf(header);
+            if (place < 0) {
+                m_columns.append(header);
+                place = m_columns.size() - 1;
+            }
+            places.append(place + 1);
+        }
+        for (const QStringList& cells : rowTexts(sheet)) {
+            QStringList row(qsizetype(1), path);
+            for (qsizetype c = 0; c < cells.size(); ++c) {
+                if (row.size() <= places[c])
+                    row.resize(places[c] + 1);
+                row[places[c]] = cells[c];
+            }
+            m_rows.append(row);
+        }
+    }
+
+    ReportFormat m_format;
+    QTextStream& m_out;
+    int m_printed = 0;
+    QJsonArray m_json;
+    QStringList m_columns; // the CSV table's, after "File"
+    QList<QStringList> m_rows;
+};
+
 } // namespace
 
 bool reportFormatFromName(const QString& name, ReportFormat* format) {
@@ -137,29 +222,61 @@ bool reportFormatFromName(const QString& name, ReportFormat* format) {
     return true;
 }
 
-std::unique_ptr<Worksheet> readReportSheet(OptionReader& reader, const QStringList& arguments,
-                                           ReportFormat* format, QTextStream& err, int* code) {
+bool readReportCommandLine(OptionReader& reader, const QStringList& arguments, ReportFormat* format,
+                           QStringList* files, QTextStream& err, int* code) {
     QString problem;
-    const QStringList files = reader.read(arguments, &problem) ? reader.files() : QStringList();
+    *files = reader.read(arguments, &problem) ? reader.files() : QStringList();
     if (problem.isEmpty() && reader.isSet("format") && !reportFormatFromName(reader.value("format"), format))
         problem = QStringLiteral("unknown format '%1'").arg(reader.value("format"));
-    else if (problem.isEmpty() && files.size() != 1)
-        problem =
-            files.isEmpty() ? QStringLiteral("no sheet given") : QStringLiteral("more than one sheet given");
-    if (!problem.isEmpty()) {
-        *code = usageError(problem, err);
-        return nullptr;
+    else if (problem.isEmpty() && files->isEmpty())
+        problem = QStringLiteral("no sheet given");
+    if (problem.isEmpty())
+        return true;
+    *code = usageError(problem, err);
+    return false;
+}
+
+int reportSheets(const QStringList& files, ReportFormat format,
+                 const std::function<SheetOutcome(Worksheet&)>& step, QTextStream& out, QTextStream& err) {
+    if (files.size() == 1) {
+        const std::unique_ptr<Worksheet> sheet = loadSheetOrSay(files.first(), err);
+        if (!sheet)
+            return InputError;
+        const SheetOutcome outcome = step(*sheet);
+        if (outcome.code == UsageError)
+            return usageError(outcome.problem, err);
+        if (outcome.code != Ok) {
+            err << "velorim-cli: " << outcome.problem << "\n";
+            return outcome.code;
+        }
+        printReport(*sheet, outcome.messages, format, out, outcome.summary);
+        return Ok;
     }
-    std::unique_ptr<Worksheet> sheet = loadSheetOrSay(files.first(), err);
-    *code = sheet ? Ok : InputError;
-    return sheet;
+    ManySheets reports(format, out);
+    bool failed = false;
+    for (const QString& path : files) {
+        const std::unique_ptr<Worksheet> sheet = loadSheetOrSay(path, err);
+        if (!sheet) {
+            failed = true;
+            continue;
+        }
+        const SheetOutcome outcome = step(*sheet);
+        if (outcome.code != Ok) {
+            err << "velorim-cli: " << path << ": " << outcome.problem << "\n";
+            failed = true;
+            continue;
+        }
+        reports.add(path, *sheet, outcome);
+    }
+    reports.finish();
+    return failed ? InputError : Ok;
 }
 
 void printReport(const Worksheet& sheet, const QStringList& messages, ReportFormat format, QTextStream& out,
                  const QString& summary) {
     switch (format) {
     case ReportFormat::Json:
-        printJson(sheet, messages, summary, out);
+        printJson(QJsonDocument(reportJson(sheet, messages, summary)), out);
         break;
     case ReportFormat::Csv:
         printCsv(sheet, out);

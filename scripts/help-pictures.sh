@@ -22,11 +22,12 @@ page() { # PDF PAGE X Y WIDTH HEIGHT OUT.png
 
 # The pictures out of the drawings in FOLDER (irons.pdf, set.pdf, split.pdf, chart.pdf, chart.png).
 cut() { # FOLDER OUT_FOLDER
-    # The top of a calculated length sheet.
-    page "$1/irons.pdf" 1 0 0 760 250 "$2/printed-page.png"
+    # The top of a calculated length sheet: its header, headless club values included,
+    # and its two rows.
+    page "$1/irons.pdf" 1 0 0 760 330 "$2/printed-page.png"
     # A long description wrapped inside the margins, and a table split across two pages
     # with the Club No. column on both.
-    page "$1/set.pdf" 1 0 0 816 300 "$2/printed-header.png"
+    page "$1/set.pdf" 1 0 0 816 380 "$2/printed-header.png"
     page "$1/split.pdf" 2 130 36 216 270 "$2/printed-split.png"
     # The chart as on screen, and its printed page.
     cp "$1/chart.png" "$2/chart.png"

@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgte
           libbenchmark-dev poppler-utils xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
           desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
           qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk at-spi2-core python3-pyatspi dbus dbus-daemon
-          g++-mingw-w64-x86-64 googletest wine wine64)
+          mmdebstrap cups g++-mingw-w64-x86-64 googletest wine wine64)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

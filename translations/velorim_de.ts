@@ -173,6 +173,10 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
         <source>The file type is not support!</source>
         <translation>Der Dateityp wird nicht unterstützt!</translation>
     </message>
+    <message>
+        <source>Velorim worksheets</source>
+        <translation>Velorim-Arbeitsblätter</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -251,6 +255,26 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     <message>
         <source>its name cannot be used</source>
         <translation>ihr Name ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it was refused (&quot;it is a pipe (FIFO), not a regular file&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files (permission denied), and a save writes its new content beside the file first</source>
+        <extracomment>%1 is the folder that holds the file being saved.</extracomment>
+        <translation>der Ordner %1 erlaubt keine neuen Dateien (Zugriff verweigert), und beim Speichern wird der neue Inhalt zuerst neben die Datei geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <extracomment>%1 is a path where a folder should be.</extracomment>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <extracomment>%1 is a folder, %2 why it could not be made (&quot;permission denied&quot;).</extracomment>
+        <translation>der Ordner %1 konnte nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -616,6 +640,11 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
         <source>Favorite MOI: </source>
         <translation>Referenz-MOI: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -679,6 +708,26 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     <message>
         <source>Could not set key value</source>
         <translation>Schlüsselwert konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept its lock file %1 too long</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>eine andere Instanz des Programms hielt ihre Sperrdatei %1 zu lange</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files, and a change of the settings makes its lock file there</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>der Ordner %1 erlaubt keine neuen Dateien, und eine Änderung der Einstellungen legt dort ihre Sperrdatei an</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be made</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>ihre Sperrdatei %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>ihre Sperrdatei %1 ist keine normale Datei</translation>
     </message>
 </context>
 <context>
@@ -881,6 +930,48 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     <message>
         <source>Tip Length</source>
         <translation>Tip-Länge</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <extracomment>A cell of the table: %1 is the row number, %2 the column&apos;s caption.</extracomment>
+        <translation>Zeile %1, %2</translation>
+    </message>
+    <message>
+        <source>Save anyway, with &quot;?&quot; for each character the file cannot keep? Choose No to save nothing and change the text first.</source>
+        <extracomment>Follows the list of texts a save would change; Yes saves them with &quot;?&quot;, No saves nothing.</extracomment>
+        <translation>Trotzdem speichern, mit &quot;?&quot; für jedes Zeichen, das die Datei nicht behalten kann? Wählen Sie Nein, um nichts zu speichern und den Text erst zu ändern.</translation>
+    </message>
+    <message>
+        <source>The %1 box cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%2&quot; would come back as &quot;%3&quot;.</source>
+        <extracomment>%1 is the label of a box on the sheet, %2 its text as typed, %3 as the file would give it back.</extracomment>
+        <translation>Das Feld %1 lässt sich nicht wie eingegeben speichern: Arbeitsblattdateien behalten nur westeuropäische Zeichen, und die Datei gäbe &quot;%2&quot; als &quot;%3&quot; zurück.</translation>
+    </message>
+    <message>
+        <source>The cell &quot;%1&quot; of row %2 cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%3&quot; would come back as &quot;%4&quot;.</source>
+        <extracomment>%1 is the column&apos;s caption, %2 the row number, %3 the text as typed, %4 as the file would give it back.</extracomment>
+        <translation>Die Zelle &quot;%1&quot; in Zeile %2 lässt sich nicht wie eingegeben speichern: Arbeitsblattdateien behalten nur westeuropäische Zeichen, und die Datei gäbe &quot;%3&quot; als &quot;%4&quot; zurück.</translation>
+    </message>
+    <message>
+        <source>These texts cannot be saved as typed: worksheet files keep only Western European characters, and each would come back changed:</source>
+        <translation>Diese Texte lassen sich nicht wie eingegeben speichern: Arbeitsblattdateien behalten nur westeuropäische Zeichen, und die Datei gäbe jeden verändert zurück:</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; would come back as &quot;%3&quot;</source>
+        <extracomment>One line of a list: %1 is where the text is (a box, or a row and column), %2 the text as typed, %3 as the file would give it back.</extracomment>
+        <translation>%1: &quot;%2&quot; käme als &quot;%3&quot; zurück</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Ends the list of texts a save would change when it is too long to show whole.</extracomment>
+        <translation>
+            <numerusform>und %n weiterer Text</numerusform>
+            <numerusform>und %n weitere Texte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>Arbeitsblattdateien behalten nur westeuropäische Zeichen: Dieser Text würde als &quot;%1&quot; gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1270,17 @@ Jede Arbeitsblattdatei öffnet sich auf dem Reiter ihrer Art:
     <message>
         <source>Nothing was printed: a page box does not hold a page number.</source>
         <translation>Es wurde nichts gedruckt: Ein Seitenfeld enthält keine Seitenzahl.</translation>
+    </message>
+    <message>
+        <source>The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: the paper &quot;%2&quot; chosen in Printer Setup is not used.</source>
+        <extracomment>%1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.</extracomment>
+        <translation>Das Blatt wird nur auf Papier im Format Letter, Legal, A4 oder A5 gedruckt und bleibt daher bei %1: Das in der Druckereinrichtung gewählte Papier &quot;%2&quot; wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper and orientation chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+Papier und Ausrichtung aus der Druckereinrichtung wurden nicht übernommen.</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,10 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
         <source>The file type is not support!</source>
         <translation>¡El tipo de archivo no es compatible!</translation>
     </message>
+    <message>
+        <source>Velorim worksheets</source>
+        <translation>Hojas de trabajo de Velorim</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -251,6 +255,26 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
     <message>
         <source>its name cannot be used</source>
         <translation>su nombre no se puede usar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it was refused (&quot;it is a pipe (FIFO), not a regular file&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files (permission denied), and a save writes its new content beside the file first</source>
+        <extracomment>%1 is the folder that holds the file being saved.</extracomment>
+        <translation>la carpeta %1 no permite archivos nuevos (permiso denegado), y al guardar el contenido nuevo se escribe primero junto al archivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <extracomment>%1 is a path where a folder should be.</extracomment>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <extracomment>%1 is a folder, %2 why it could not be made (&quot;permission denied&quot;).</extracomment>
+        <translation>no se pudo crear la carpeta %1: %2</translation>
     </message>
 </context>
 <context>
@@ -616,6 +640,11 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
         <source>Favorite MOI: </source>
         <translation>MOI favorito: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -679,6 +708,26 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
     <message>
         <source>Could not set key value</source>
         <translation>No se pudo establecer el valor de la clave</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept its lock file %1 too long</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>otra copia del programa mantuvo su archivo de bloqueo %1 demasiado tiempo</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files, and a change of the settings makes its lock file there</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>la carpeta %1 no permite archivos nuevos, y un cambio de la configuración crea allí su archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be made</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>no se pudo crear su archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>su archivo de bloqueo %1 no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -881,6 +930,48 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
     <message>
         <source>Tip Length</source>
         <translation>Longitud de punta</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <extracomment>A cell of the table: %1 is the row number, %2 the column&apos;s caption.</extracomment>
+        <translation>Fila %1, %2</translation>
+    </message>
+    <message>
+        <source>Save anyway, with &quot;?&quot; for each character the file cannot keep? Choose No to save nothing and change the text first.</source>
+        <extracomment>Follows the list of texts a save would change; Yes saves them with &quot;?&quot;, No saves nothing.</extracomment>
+        <translation>¿Guardar de todos modos, con &quot;?&quot; en lugar de cada carácter que el archivo no puede conservar? Elija No para no guardar nada y cambiar antes el texto.</translation>
+    </message>
+    <message>
+        <source>The %1 box cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%2&quot; would come back as &quot;%3&quot;.</source>
+        <extracomment>%1 is the label of a box on the sheet, %2 its text as typed, %3 as the file would give it back.</extracomment>
+        <translation>El cuadro %1 no se puede guardar tal como está escrito: los archivos de hoja de trabajo solo conservan caracteres de Europa occidental, y el archivo devolvería &quot;%2&quot; como &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The cell &quot;%1&quot; of row %2 cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%3&quot; would come back as &quot;%4&quot;.</source>
+        <extracomment>%1 is the column&apos;s caption, %2 the row number, %3 the text as typed, %4 as the file would give it back.</extracomment>
+        <translation>La celda &quot;%1&quot; de la fila %2 no se puede guardar tal como está escrita: los archivos de hoja de trabajo solo conservan caracteres de Europa occidental, y el archivo devolvería &quot;%3&quot; como &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>These texts cannot be saved as typed: worksheet files keep only Western European characters, and each would come back changed:</source>
+        <translation>Estos textos no se pueden guardar tal como están escritos: los archivos de hoja de trabajo solo conservan caracteres de Europa occidental, y el archivo devolvería cada uno cambiado:</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; would come back as &quot;%3&quot;</source>
+        <extracomment>One line of a list: %1 is where the text is (a box, or a row and column), %2 the text as typed, %3 as the file would give it back.</extracomment>
+        <translation>%1: &quot;%2&quot; volvería como &quot;%3&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Ends the list of texts a save would change when it is too long to show whole.</extracomment>
+        <translation>
+            <numerusform>y %n texto más</numerusform>
+            <numerusform>y %n textos más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>Los archivos de hoja de trabajo solo conservan caracteres de Europa occidental: este texto se guardaría como &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1270,17 @@ Cada archivo de hoja se abre en la pestaña de su tipo:
     <message>
         <source>Nothing was printed: a page box does not hold a page number.</source>
         <translation>No se imprimió nada: un cuadro de página no contiene un número de página.</translation>
+    </message>
+    <message>
+        <source>The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: the paper &quot;%2&quot; chosen in Printer Setup is not used.</source>
+        <extracomment>%1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.</extracomment>
+        <translation>La hoja solo se imprime en papel Letter, Legal, A4 o A5, así que se queda en %1: el papel &quot;%2&quot; elegido en Configurar impresora no se usa.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper and orientation chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+No se aplicaron el papel ni la orientación elegidos en Configurar impresora.</translation>
     </message>
 </context>
 <context>

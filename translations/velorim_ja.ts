@@ -173,6 +173,10 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>The file type is not support!</source>
         <translation>このファイルの種類はサポートされていません！</translation>
     </message>
+    <message>
+        <source>Velorim worksheets</source>
+        <translation>Velorim ワークシート</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -251,6 +255,26 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>its name cannot be used</source>
         <translation>その名前は使用できません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it was refused (&quot;it is a pipe (FIFO), not a regular file&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files (permission denied), and a save writes its new content beside the file first</source>
+        <extracomment>%1 is the folder that holds the file being saved.</extracomment>
+        <translation>フォルダー %1 には新しいファイルを作成できません (アクセス権がありません)。保存では新しい内容をまずファイルの隣に書き込みます</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <extracomment>%1 is a path where a folder should be.</extracomment>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <extracomment>%1 is a folder, %2 why it could not be made (&quot;permission denied&quot;).</extracomment>
+        <translation>フォルダー %1 を作成できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -616,6 +640,11 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>Favorite MOI: </source>
         <translation>基準MOI: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -679,6 +708,26 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>Could not set key value</source>
         <translation>キーの値を設定できませんでした</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept its lock file %1 too long</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>別に起動しているプログラムがロックファイル %1 を長く保持しすぎています</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files, and a change of the settings makes its lock file there</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>フォルダー %1 には新しいファイルを作成できません。設定の変更ではそこにロックファイルを作成します</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be made</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>ロックファイル %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>ロックファイル %1 は通常のファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -873,6 +922,47 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>Tip Length</source>
         <translation>チップ長さ</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <extracomment>A cell of the table: %1 is the row number, %2 the column&apos;s caption.</extracomment>
+        <translation>%1行目、%2</translation>
+    </message>
+    <message>
+        <source>Save anyway, with &quot;?&quot; for each character the file cannot keep? Choose No to save nothing and change the text first.</source>
+        <extracomment>Follows the list of texts a save would change; Yes saves them with &quot;?&quot;, No saves nothing.</extracomment>
+        <translation>それでも保存しますか？ ファイルに保存できない文字は 1 文字ずつ「?」になります。「いいえ」を選ぶと何も保存せず、先にテキストを修正できます。</translation>
+    </message>
+    <message>
+        <source>The %1 box cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%2&quot; would come back as &quot;%3&quot;.</source>
+        <extracomment>%1 is the label of a box on the sheet, %2 its text as typed, %3 as the file would give it back.</extracomment>
+        <translation>「%1」欄は入力どおりに保存できません。ワークシートファイルには西ヨーロッパの文字しか保存できないため、「%2」はファイルからは「%3」として読み込まれます。</translation>
+    </message>
+    <message>
+        <source>The cell &quot;%1&quot; of row %2 cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%3&quot; would come back as &quot;%4&quot;.</source>
+        <extracomment>%1 is the column&apos;s caption, %2 the row number, %3 the text as typed, %4 as the file would give it back.</extracomment>
+        <translation>%2行目のセル「%1」は入力どおりに保存できません。ワークシートファイルには西ヨーロッパの文字しか保存できないため、「%3」はファイルからは「%4」として読み込まれます。</translation>
+    </message>
+    <message>
+        <source>These texts cannot be saved as typed: worksheet files keep only Western European characters, and each would come back changed:</source>
+        <translation>次のテキストは入力どおりに保存できません。ワークシートファイルには西ヨーロッパの文字しか保存できないため、ファイルからはそれぞれ変わって読み込まれます:</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; would come back as &quot;%3&quot;</source>
+        <extracomment>One line of a list: %1 is where the text is (a box, or a row and column), %2 the text as typed, %3 as the file would give it back.</extracomment>
+        <translation>%1: 「%2」は「%3」として読み込まれます</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Ends the list of texts a save would change when it is too long to show whole.</extracomment>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>ワークシートファイルには西ヨーロッパの文字しか保存できません。このテキストは「%1」として保存されます。</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1261,17 @@ Each worksheet file opens on the tab of its kind:
     <message>
         <source>Nothing was printed: a page box does not hold a page number.</source>
         <translation>何も印刷しませんでした: ページ欄にページ番号が入っていません。</translation>
+    </message>
+    <message>
+        <source>The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: the paper &quot;%2&quot; chosen in Printer Setup is not used.</source>
+        <extracomment>%1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.</extracomment>
+        <translation>シートは Letter、Legal、A4、A5 の用紙にしか印刷できないため、%1 のままです: プリンターの設定で選んだ用紙「%2」は使われません。</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper and orientation chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+プリンターの設定で選んだ用紙と向きは反映されませんでした。</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,10 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>The file type is not support!</source>
         <translation>지원하지 않는 파일 형식입니다!</translation>
     </message>
+    <message>
+        <source>Velorim worksheets</source>
+        <translation>Velorim 워크시트</translation>
+    </message>
 </context>
 <context>
     <name>FileIo</name>
@@ -251,6 +255,26 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>its name cannot be used</source>
         <translation>이름을 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it was refused (&quot;it is a pipe (FIFO), not a regular file&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files (permission denied), and a save writes its new content beside the file first</source>
+        <extracomment>%1 is the folder that holds the file being saved.</extracomment>
+        <translation>폴더 %1에 새 파일을 만들 수 없음(권한이 거부됨). 저장할 때 새 내용을 먼저 파일 옆에 씀</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <extracomment>%1 is a path where a folder should be.</extracomment>
+        <translation>%1은(는) 폴더가 아님</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made: %2</source>
+        <extracomment>%1 is a folder, %2 why it could not be made (&quot;permission denied&quot;).</extracomment>
+        <translation>폴더 %1을(를) 만들 수 없음: %2</translation>
     </message>
 </context>
 <context>
@@ -616,6 +640,11 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
         <source>Favorite MOI: </source>
         <translation>기준 MOI: </translation>
     </message>
+    <message>
+        <source>%1: </source>
+        <extracomment>A headless club box&apos;s name on the printed page, followed by the box&apos;s text.</extracomment>
+        <translation>%1: </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -679,6 +708,26 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>Could not set key value</source>
         <translation>키 값을 설정할 수 없음</translation>
+    </message>
+    <message>
+        <source>another copy of the program kept its lock file %1 too long</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>프로그램의 다른 인스턴스가 잠금 파일 %1을(를) 너무 오래 잡고 있었음</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not allow new files, and a change of the settings makes its lock file there</source>
+        <extracomment>%1 is the folder that holds the settings file.</extracomment>
+        <translation>폴더 %1에 새 파일을 만들 수 없음. 설정을 바꿀 때 그곳에 잠금 파일을 만듦</translation>
+    </message>
+    <message>
+        <source>its lock file %1 could not be made</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>잠금 파일 %1을(를) 만들 수 없음</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <extracomment>%1 is the lock file&apos;s path.</extracomment>
+        <translation>잠금 파일 %1이(가) 일반 파일이 아님</translation>
     </message>
 </context>
 <context>
@@ -873,6 +922,47 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     <message>
         <source>Tip Length</source>
         <translation>팁 길이</translation>
+    </message>
+    <message>
+        <source>Row %1, %2</source>
+        <extracomment>A cell of the table: %1 is the row number, %2 the column&apos;s caption.</extracomment>
+        <translation>%1행, %2</translation>
+    </message>
+    <message>
+        <source>Save anyway, with &quot;?&quot; for each character the file cannot keep? Choose No to save nothing and change the text first.</source>
+        <extracomment>Follows the list of texts a save would change; Yes saves them with &quot;?&quot;, No saves nothing.</extracomment>
+        <translation>그래도 저장하시겠습니까? 파일에 저장할 수 없는 문자는 한 글자마다 &quot;?&quot;로 바뀝니다. 아무것도 저장하지 않고 먼저 텍스트를 고치려면 아니요를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The %1 box cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%2&quot; would come back as &quot;%3&quot;.</source>
+        <extracomment>%1 is the label of a box on the sheet, %2 its text as typed, %3 as the file would give it back.</extracomment>
+        <translation>%1 입력란은 입력한 그대로 저장할 수 없습니다. 워크시트 파일에는 서유럽 문자만 저장되므로 &quot;%2&quot;은(는) 파일에서 &quot;%3&quot;(으)로 다시 읽힙니다.</translation>
+    </message>
+    <message>
+        <source>The cell &quot;%1&quot; of row %2 cannot be saved as typed: worksheet files keep only Western European characters, and &quot;%3&quot; would come back as &quot;%4&quot;.</source>
+        <extracomment>%1 is the column&apos;s caption, %2 the row number, %3 the text as typed, %4 as the file would give it back.</extracomment>
+        <translation>%2행의 &quot;%1&quot; 셀은 입력한 그대로 저장할 수 없습니다. 워크시트 파일에는 서유럽 문자만 저장되므로 &quot;%3&quot;은(는) 파일에서 &quot;%4&quot;(으)로 다시 읽힙니다.</translation>
+    </message>
+    <message>
+        <source>These texts cannot be saved as typed: worksheet files keep only Western European characters, and each would come back changed:</source>
+        <translation>다음 텍스트는 입력한 그대로 저장할 수 없습니다. 워크시트 파일에는 서유럽 문자만 저장되므로 파일에서 각각 바뀌어 다시 읽힙니다:</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; would come back as &quot;%3&quot;</source>
+        <extracomment>One line of a list: %1 is where the text is (a box, or a row and column), %2 the text as typed, %3 as the file would give it back.</extracomment>
+        <translation>%1: &quot;%2&quot;은(는) &quot;%3&quot;(으)로 다시 읽힙니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>Ends the list of texts a save would change when it is too long to show whole.</extracomment>
+        <translation>
+            <numerusform>외 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Worksheet files keep only Western European characters: this text would be saved as &quot;%1&quot;.</source>
+        <extracomment>The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as the file would give it back.</extracomment>
+        <translation>워크시트 파일에는 서유럽 문자만 저장됩니다. 이 텍스트는 &quot;%1&quot;(으)로 저장됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1261,17 @@ Each worksheet file opens on the tab of its kind:
     <message>
         <source>Nothing was printed: a page box does not hold a page number.</source>
         <translation>아무것도 인쇄하지 않았습니다: 페이지 입력란에 페이지 번호가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: the paper &quot;%2&quot; chosen in Printer Setup is not used.</source>
+        <extracomment>%1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.</extracomment>
+        <translation>시트는 Letter, Legal, A4, A5 용지에만 인쇄되므로 %1 용지를 그대로 사용합니다: 프린터 설정에서 선택한 용지 &quot;%2&quot;은(는) 사용되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper and orientation chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+프린터 설정에서 선택한 용지와 방향이 적용되지 않았습니다.</translation>
     </message>
 </context>
 <context>

@@ -1,56 +1,34 @@
 #pragma once
-// Where a caption may wrap: at blanks, and in Japanese, Chinese and Korean also
-// between characters, where Unicode's line-break rules allow it. A unit such as
-// "(kg-cm^2)" stays whole.
+// Where a column caption may wrap, and its lines in a column: the one rule for the
+// grid's header on screen and the captions on paper. A caption wraps between words:
+// at blanks in every language, and in Japanese also at the platform's word
+// boundaries, so that a katakana word such as "バランスポイント" stays whole. Han and
+// hiragana have no word boundaries: a run of them ("長さ", "重量") wraps inside
+// itself only when it is wider than the line, as Chinese text must. Korean is
+// written with blanks between its words and wraps at blanks only. A unit such as
+// "(kg-cm^2)" or a word such as "Gewicht-Anpassung" stays whole.
 
 #include <QFontMetricsF>
+#include <QList>
 #include <QString>
-#include <QTextBoundaryFinder>
-
-#include <algorithm>
-#include <cmath>
+#include <QStringList>
 
 namespace velorim::render {
 
-// The width of the widest part of `text` that cannot be wrapped: the least width a
-// column needs to show its caption without cutting a word. Blanks at a break do
+// The positions inside `text` (after the first character, before the end) where a
+// line of the caption may end, in order, those inside a Han or hiragana run included.
+QList<qsizetype> captionBreaks(const QString& text);
+
+// The caption as shown in `width`: as many words on each line as fit, the blanks at
+// a wrap left out. A word wider than `width` stands alone on its line, whole.
+QStringList captionLines(const QString& text, const QFontMetricsF& metrics, double width);
+
+// The width of the widest part of `text` that cannot be wrapped. Blanks at a wrap do
 // not count.
-// True for a character of a script written without blanks between words.
-inline bool writtenWithoutBlanks(QChar c) {
-    switch (c.script()) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-        return true;
-    default:
-        return false;
-    }
-}
+double widestUnbreakablePart(const QString& text, const QFontMetricsF& metrics);
 
-inline double widestUnbreakablePart(const QString& text, const QFontMetricsF& metrics) {
-    double widest = 0;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qsizetype start = 0;
-    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
-        const bool wraps = text[at - 1].isSpace() || writtenWithoutBlanks(text[at - 1]) ||
-                           writtenWithoutBlanks(text[at]);
-        if (!wraps)
-            continue;
-        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, at - start).trimmed()));
-        start = at;
-    }
-    return std::max(widest, metrics.horizontalAdvance(text.mid(start).trimmed()));
-}
-
-// The least width for a caption: its widest unbreakable part, and for a caption
-// that may wrap between characters, room enough that it takes at most
-// `maxLines` lines, so that a word is not spread one character to a line.
-inline double leastCaptionWidth(const QString& text, const QFontMetricsF& metrics, int maxLines = 3) {
-    const double widest = widestUnbreakablePart(text, metrics);
-    if (!std::any_of(text.begin(), text.end(), writtenWithoutBlanks))
-        return widest;
-    return std::max(widest, std::ceil(metrics.horizontalAdvance(text) / maxLines));
-}
+// The least width in which the caption shows every word whole on at most `maxLines`
+// lines: its widest word, or wider where its words would otherwise take more lines.
+double leastCaptionWidth(const QString& text, const QFontMetricsF& metrics, int maxLines = 3);
 
 } // namespace velorim::render

@@ -20,8 +20,10 @@
 
 using velorim::test::cliPath;
 using velorim::test::CliRun;
+using velorim::test::CliTextRun;
 using velorim::test::dataPath;
 using velorim::test::runCli;
+using velorim::test::runCliText;
 using velorim::test::runCliWithFileLimit;
 
 namespace {
@@ -160,8 +162,9 @@ TEST(Cli, ExitCodes) {
         {{"calculate", dataPath("assembled_example.json"), "--format"}, 2},
         {{"show", dataPath("assembled_example.json"), "--optimize"}, 2},
         {{"calculate", dataPath("assembled_example.json"), "--optimize"}, 2},
-        {{"calculate", dataPath("assembled_example.json"), dataPath("length_example.json")}, 2},
         {{"calculate", dir.filePath("missing.json")}, 1},
+        // Of many sheets, the one that fails is said and the others still print.
+        {{"calculate", dataPath("assembled_example.json"), dir.filePath("missing.json")}, 1},
         {{"calculate", write("broken.json", "{\"kind\": ")}, 1},
         {{"calculate", write("kind.json", "{\"kind\": \"Drivers\"}")}, 1},
         {{"calculate", write("rows.json", "{\"kind\": \"AssembledClubMoi\", \"header\": {\"setRows\": 13}}")},
@@ -286,6 +289,51 @@ TEST(Cli, ConvertRefusesANumberTheFileWouldGiveBackChanged) {
     }
 }
 
+TEST(Cli, ConvertRefusesATextTheFileWouldGiveBackChangedUnlessToldToWriteIt) {
+    QTemporaryDir dir;
+    const QString ask =
+        QStringLiteral(": worksheet files keep only Western European characters; nothing was "
+                       "written (--lossy-text writes \"?\" for each character the file cannot "
+                       "keep)\n");
+    struct Case {
+        QString sheet;
+        const char* out;
+        QString reason; // after "velorim-cli: OUT: ", before `ask`
+        QString clubSet;
+        QString description;
+        QString clubNo; // row 2
+    };
+    const Case cases[] = {
+        {QStringLiteral(R"({"kind": "AssembledClubMoi", "header": {"clubSet": "\u30A2\u30A4\u30A2\u30F3",
+                          "description": "\uD55C\uAE00 set"}, "rows": [["5", "2800"], ["6\u756A", "2790"]]})"),
+         "a.cm1",
+         QStringLiteral("the Club Set box holds \"\u30A2\u30A4\u30A2\u30F3\", which the file would give back "
+                        "as \"????\" (and 2 more)"),
+         QStringLiteral("????"), QStringLiteral("?? set"), QStringLiteral("6?")},
+        {QStringLiteral(R"({"kind": "ComponentMoiMatching", "header": {"clubSet": "Forg\u00E9 \u20AC"},
+                          "rows": [["5"], ["\u4E03"]]})"),
+         "b.cm3", QStringLiteral("row 2, Club No. holds \"\u4E03\", which the file would give back as \"?\""),
+         QStringLiteral("Forg\u00E9 \u20AC"), QString(), QStringLiteral("?")},
+    };
+    for (const Case& c : cases) {
+        const QString in = writeFile(dir, QStringLiteral("in.json"), c.sheet.toUtf8());
+        const QString out = dir.filePath(QString::fromLatin1(c.out));
+        const CliTextRun refused = runCliText({"convert", in, out});
+        EXPECT_EQ(refused.exitCode, 1) << c.out;
+        EXPECT_EQ(refused.err, QStringLiteral("velorim-cli: ") + out + QStringLiteral(": ") + c.reason + ask);
+        EXPECT_FALSE(QFile::exists(out)) << c.out;
+
+        const CliTextRun written = runCliText({"convert", "--lossy-text", in, out});
+        ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+        EXPECT_TRUE(written.err.isEmpty());
+        const QJsonObject back = runJson({"show", out, "--format", "json"});
+        const QJsonObject header = back.value(u"header").toObject();
+        EXPECT_EQ(header.value(u"clubSet").toString(), c.clubSet) << c.out;
+        EXPECT_EQ(header.value(u"description").toString(), c.description) << c.out;
+        EXPECT_EQ(cells(back, 2, 1, 1), QStringList{c.clubNo}) << c.out;
+    }
+}
+
 TEST(Cli, ExactValuesAtTheLimitsConvertAndReadBackAsShown) {
     QTemporaryDir dir;
     const QString in = writeFile(dir, QStringLiteral("edges.json"), R"({"kind": "MoiMatchingByLength",
@@ -371,17 +419,19 @@ TEST(Cli, HostileInputsAreAnsweredAtOnce) {
         {"zero.json", "cannot read %1: it is a device, not a regular file"},
         {"folder.json", "cannot read %1: it is a folder, not a file"},
         {"huge.json", "cannot read %1: it is larger than 8 MB, more than any sheet holds"},
-        {"zero.cm1", "%1: File Type not Supported"},
-        {"pagemap.cm1", "%1: File Type not Supported"},
+        {"zero.cm1", "%1: File Type not Supported: it is a device, not a regular file"},
+        {"pagemap.cm1", "%1: File Type not Supported: "}, // then the system's reason
     };
     for (const Case& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         // runCli gives up after 60 s: a hang shows as exit code -1.
         const CliRun run = runCli({"show", path});
         EXPECT_EQ(run.exitCode, 1) << c.name;
-        EXPECT_EQ(QString::fromUtf8(run.err),
-                  QStringLiteral("velorim-cli: ") + QString::fromLatin1(c.error).arg(path) + u'\n')
-            << c.name;
+        const QString expected = QStringLiteral("velorim-cli: ") + QString::fromLatin1(c.error).arg(path);
+        if (expected.endsWith(u' '))
+            EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(expected)) << run.err.toStdString();
+        else
+            EXPECT_EQ(QString::fromUtf8(run.err), expected + u'\n') << c.name;
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(CliOptionTable, NumbersMustBeFiniteAndNothingIsWrittenOnAUsageError) {
         {{"plot", sheet, out("a.pdf"), "--lines=yes"}, "unexpected value after '--lines'"},
         {{"print", sheet, out("a.pdf"), "-x"}, "unknown option '-x'"},
         {{"print", sheet, out("a.pdf"), "--title", "T"}, "unknown option '--title'"},
-        {{"show", sheet, "--", "--format"}, "more than one sheet given"},
+        {{"show", "--format", "json", "--"}, "no sheet given"},
         {{"convert", sheet, out("a.json"), "--", "--extra"}, "convert takes an input and an output file"},
     };
     for (const Case& c : cases) {

@@ -58,6 +58,10 @@ TEST_F(CliPrint, AJsonSheetIsNamedLikeAWorksheetFileAndCalculateFillsTheResults)
     EXPECT_TRUE(after.contains("2799.4"));
     EXPECT_TRUE(after.contains("44.43"));
     EXPECT_TRUE(after.contains("Club Set: Irons"));
+    // The headless club the results were worked out from, as on the window's printout.
+    for (const char* line :
+         {"Headless Club MOI: 700\n", "Shaft Length: 44\n", "Tip Length: 2\n", "Tip Weight: 3\n"})
+        EXPECT_TRUE(after.contains(QString::fromLatin1(line))) << line << after.toStdString();
 }
 
 TEST_F(CliPrint, PrintsASpanOfPagesUnderItsMargins) {

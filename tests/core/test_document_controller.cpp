@@ -5,6 +5,7 @@
 #include "core/settings/settings_store.h"
 #include "support/fake_file_dialogs.h"
 #include "support/fake_prompter.h"
+#include "support/other_user.h"
 #include "support/sheet_documents.h"
 #include "support/test_files.h"
 #include "support/test_paths.h"
@@ -16,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +27,7 @@
 using namespace velorim;
 using velorim::test::FakeFileDialogs;
 using velorim::test::FakePrompter;
+using velorim::test::OtherUser;
 using velorim::test::readBytes;
 using velorim::test::Watchdog;
 using velorim::test::writeBytes;
@@ -69,18 +73,19 @@ protected:
 } // namespace
 
 TEST_F(DocumentControllerTest, DialogsCarryEachSheetsFilterAndExtension) {
+    // Open offers every worksheet from any tab: all three kinds first, then each one.
+    const QString openFilter = QStringLiteral(
+        "Velorim worksheets (*.cm1 *.cm2 *.cm3)|*.cm1;*.cm2;*.cm3|Mass Adjustment Datas(*.cm1)|*.cm1|"
+        "Trim Adjustment Datas(*.cm2)|*.cm2|BP MOI(*.cm3)|*.cm3");
     struct Case {
         SheetKind kind;
-        const char* openFilter;
         const char* saveFilter;
         const char* extension;
     };
     const Case cases[] = {
-        {SheetKind::AssembledClubMoi, "Mass Adjustment Datas(*.cm1)|*.cm1",
-         "Mass Adjustment Datas(*.cm1)|*.cm1", "cm1"},
-        {SheetKind::MoiMatchingByLength, "Trim Adjustment Datas(*.cm2)|*.cm2",
-         "Trim Adjustment Datas(*.cm2)|*.cm2", "cm2"},
-        {SheetKind::ComponentMoiMatching, "BP MOI(*.cm3)|*.cm3", "BP MOI Datas(*.cm3)|*.cm3", "cm3"},
+        {SheetKind::AssembledClubMoi, "Mass Adjustment Datas(*.cm1)|*.cm1", "cm1"},
+        {SheetKind::MoiMatchingByLength, "Trim Adjustment Datas(*.cm2)|*.cm2", "cm2"},
+        {SheetKind::ComponentMoiMatching, "BP MOI Datas(*.cm3)|*.cm3", "cm3"},
     };
     for (const Case& c : cases) {
         dialogs.openRequests.clear();
@@ -89,7 +94,7 @@ TEST_F(DocumentControllerTest, DialogsCarryEachSheetsFilterAndExtension) {
         controller.SaveSheetAs(c.kind);
         ASSERT_EQ(dialogs.openRequests.size(), 1);
         ASSERT_EQ(dialogs.saveRequests.size(), 1);
-        EXPECT_EQ(dialogs.openRequests[0].filter, QString::fromLatin1(c.openFilter));
+        EXPECT_EQ(dialogs.openRequests[0].filter, openFilter);
         EXPECT_EQ(dialogs.openRequests[0].defaultExtension, QString());
         EXPECT_EQ(dialogs.saveRequests[0].filter, QString::fromLatin1(c.saveFilter));
         EXPECT_EQ(dialogs.saveRequests[0].defaultExtension, QString::fromLatin1(c.extension));
@@ -138,12 +143,50 @@ TEST_F(DocumentControllerTest, TheTypeIsTheLastThreeCharactersInAnyCase) {
     EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QStringLiteral("CAPS.CM1"));
 }
 
-TEST_F(DocumentControllerTest, OpenRefusesAnotherSheetsFile) {
-    makeFile(SheetKind::MoiMatchingByLength, file(QStringLiteral("b.cm2")), QStringLiteral("2"));
+TEST_F(DocumentControllerTest, OpenPutsEachKindOnItsOwnSheetFromAnyTab) {
+    for (SheetKind kind : kAllSheetKinds)
+        makeFile(kind, file(QStringLiteral("x.") + fileType(kind)), QStringLiteral("from ") + fileType(kind));
+    for (SheetKind shown : kAllSheetKinds) {
+        for (SheetKind kind : kAllSheetKinds) {
+            const std::string what =
+                fileType(kind).toStdString() + " from tab " + std::to_string(tabIndex(shown));
+            velorim::test::SheetDocuments documents;
+            DocumentController fresh(documents.all(), dialogs, prompter, settings, programFolder());
+            // Both the sheet in view and the file's own sheet have changes: only
+            // the file's own sheet is asked about.
+            documents.sheet(shown).setCellText(1, 1, QStringLiteral("typed in view"));
+            documents.sheet(kind).setCellText(1, 1, QStringLiteral("typed"));
+            prompter.messages.clear();
+            prompter.saveAnswers = {SaveChoice::Discard};
+            choose(file(QStringLiteral("x.") + fileType(kind)));
+
+            EXPECT_TRUE(fresh.Open(shown)) << what;
+            EXPECT_EQ(prompter.messages,
+                      QStringList{QStringLiteral("The sheet '%1' has changes that are not saved. Save them?")
+                                      .arg(tabCaption(kind))})
+                << what;
+            EXPECT_EQ(documents.sheet(kind).cellText(1, 1), QStringLiteral("from ") + fileType(kind)) << what;
+            EXPECT_EQ(fresh.windowTitle(kind), QStringLiteral("Velorim - x.") + fileType(kind)) << what;
+            EXPECT_FALSE(fresh.isModified(kind)) << what;
+            for (SheetKind other : kAllSheetKinds) {
+                if (other == kind)
+                    continue;
+                EXPECT_EQ(fresh.fileName(other), QString()) << what;
+                EXPECT_EQ(documents.sheet(other).cellText(1, 1),
+                          other == shown ? QStringLiteral("typed in view") : QString())
+                    << what;
+            }
+        }
+    }
+}
+
+TEST_F(DocumentControllerTest, OpenRefusesANameOfNoWorksheetType) {
+    ASSERT_TRUE(writeBytes(file(QStringLiteral("notes.txt")), "x"));
     const SheetData before = sheet(SheetKind::AssembledClubMoi).data();
-    choose(file(QStringLiteral("b.cm2")));
+    choose(file(QStringLiteral("notes.txt")));
     controller.Open(SheetKind::AssembledClubMoi);
     EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("The file type is not correct!")});
+    EXPECT_EQ(prompter.details, QStringList{file(QStringLiteral("notes.txt"))});
     EXPECT_EQ(sheet(SheetKind::AssembledClubMoi).data(), before);
     EXPECT_EQ(controller.fileName(SheetKind::AssembledClubMoi), QString());
     EXPECT_EQ(lastPath(), filesFolder());
@@ -302,22 +345,19 @@ TEST_F(DocumentControllerTest, OpenOnAChangedSheetAsksFirst) {
         int saveDialogs;
         int openDialogs;
     };
+    // The question comes once the file is chosen: it is about the sheet the file
+    // goes to, which the file's kind tells.
+    const FileDialogResult opened = FakeFileDialogs::chosen(file(QStringLiteral("a.cm1")));
     const Case cases[] = {
-        {"Cancel", {SaveChoice::Cancel}, {}, false, 0, 0},
-        {"Discard",
-         {SaveChoice::Discard},
-         {FakeFileDialogs::chosen(file(QStringLiteral("a.cm1")))},
-         true,
-         0,
-         1},
+        {"Cancel", {SaveChoice::Cancel}, {opened}, false, 0, 1},
+        {"Discard", {SaveChoice::Discard}, {opened}, true, 0, 1},
         {"Save, then open",
          {SaveChoice::Save},
-         {FakeFileDialogs::chosen(file(QStringLiteral("kept.cm1"))),
-          FakeFileDialogs::chosen(file(QStringLiteral("a.cm1")))},
+         {opened, FakeFileDialogs::chosen(file(QStringLiteral("kept.cm1")))},
          true,
          1,
          1},
-        {"Save cancelled", {SaveChoice::Save}, {}, false, 1, 0},
+        {"Save cancelled", {SaveChoice::Save}, {opened}, false, 1, 1},
     };
     for (const Case& c : cases) {
         // Each case starts from sheets that belong to no file, with a change typed.
@@ -335,7 +375,8 @@ TEST_F(DocumentControllerTest, OpenOnAChangedSheetAsksFirst) {
         EXPECT_EQ(prompter.messages, QStringList{question}) << c.what;
         EXPECT_EQ(dialogs.saveRequests.size(), c.saveDialogs) << c.what;
         EXPECT_EQ(dialogs.openRequests.size(), c.openDialogs) << c.what;
-        EXPECT_EQ(typedInto.cellText(1, 1), c.opened ? QStringLiteral("7") : QStringLiteral("typed")) << c.what;
+        EXPECT_EQ(typedInto.cellText(1, 1), c.opened ? QStringLiteral("7") : QStringLiteral("typed"))
+            << c.what;
     }
     const SheetLoadResult kept = LoadSheetFile(SheetKind::AssembledClubMoi, file(QStringLiteral("kept.cm1")));
     ASSERT_TRUE(kept.ok);
@@ -389,6 +430,81 @@ TEST_F(DocumentControllerTest, AFailedSaveIsShown) {
               QStringList{QStringLiteral(
                   "The cell \"Club MOI (kg-cm^2)\" of row 1 is not a number, so the sheet was not saved.")});
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("other.cm1"))));
+}
+
+TEST_F(DocumentControllerTest, TextsTheFileWouldChangeAreSavedOnlyWhenTheUserSaysSo) {
+    const SheetKind kind = SheetKind::AssembledClubMoi;
+    const QString kana = QStringLiteral("\u30A2\u30A4\u30A2\u30F3");
+    const QString irons = file(QStringLiteral("irons.cm1"));
+    Worksheet& typedInto = sheet(kind);
+    typedInto.setHeaderField(HeaderField::ClubSet, kana);
+    const SheetData typed = typedInto.data();
+
+    // No: nothing is written, and the sheet stays as typed and unsaved.
+    prompter.answers = {false};
+    choose(irons);
+    EXPECT_FALSE(controller.SaveSheet(kind));
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].startsWith(QStringLiteral("The Club Set box cannot be saved as typed")))
+        << prompter.messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(irons));
+    EXPECT_EQ(typedInto.data(), typed);
+    EXPECT_TRUE(controller.isModified(kind));
+    EXPECT_EQ(controller.fileName(kind), QString());
+    EXPECT_EQ(lastPath(), filesFolder()) << "the next Save As starts where this one ended";
+
+    // Yes: "?" in the file, the typed text on the sheet.
+    prompter.answers = {true};
+    choose(irons);
+    EXPECT_TRUE(controller.SaveSheet(kind));
+    const SheetLoadResult saved = LoadSheetFile(kind, irons);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.data.header.clubSet, QStringLiteral("????"));
+    EXPECT_EQ(typedInto.data(), typed);
+    EXPECT_FALSE(controller.isModified(kind));
+    EXPECT_EQ(controller.fileName(kind), QStringLiteral("irons.cm1"));
+
+    // Another text the file would keep alike is still a change, and No to Save
+    // leaves the file as it was.
+    const QByteArray inFile = readBytes(irons);
+    typedInto.setHeaderField(HeaderField::ClubSet, QStringLiteral("\u30A2\u30A4\u30A2\u30BD"));
+    EXPECT_TRUE(controller.isModified(kind));
+    typedInto.setCellText(AssembledCol::ClubNo, 1, QStringLiteral("5"));
+    prompter.answers = {false};
+    EXPECT_FALSE(controller.SaveSheet(kind));
+    EXPECT_EQ(readBytes(irons), inFile);
+    EXPECT_TRUE(controller.isModified(kind));
+    EXPECT_EQ(dialogs.saveRequests.size(), 2) << "Save writes to the sheet's file without a dialog";
+
+    // Before changes would be lost (Open, Exit), No to the question keeps them.
+    prompter.saveAnswers = {SaveChoice::Save};
+    prompter.answers = {false};
+    EXPECT_FALSE(controller.maybeSave(kind));
+    EXPECT_EQ(readBytes(irons), inFile);
+    EXPECT_EQ(prompter.messages.size(), 5);
+}
+
+TEST_F(DocumentControllerTest, QuestionMarksTypedAreNotTheTextTheFileChanged) {
+    const SheetKind kind = SheetKind::ComponentMoiMatching;
+    sheet(kind).setHeaderField(HeaderField::Description, QStringLiteral("??"));
+    choose(file(QStringLiteral("marks.cm3")));
+    EXPECT_TRUE(controller.SaveSheet(kind));
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    sheet(kind).setHeaderField(HeaderField::Description, QStringLiteral("\uD55C\uAE00"));
+    EXPECT_TRUE(controller.isModified(kind));
+}
+
+TEST_F(DocumentControllerTest, ASheetTheFileRefusesIsRefusedBeforeAnythingIsAsked) {
+    const SheetKind kind = SheetKind::AssembledClubMoi;
+    sheet(kind).setHeaderField(HeaderField::ClubSet, QStringLiteral("\u30A2\u30A4\u30A2\u30F3"));
+    sheet(kind).setCellText(AssembledCol::ClubMoi, 1, QStringLiteral("heavy"));
+    prompter.answers = {true};
+    choose(file(QStringLiteral("refused.cm1")));
+    EXPECT_FALSE(controller.SaveSheetAs(kind));
+    EXPECT_EQ(prompter.messages,
+              QStringList{QStringLiteral(
+                  "The cell \"Club MOI (kg-cm^2)\" of row 1 is not a number, so the sheet was not saved.")});
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("refused.cm1"))));
 }
 
 TEST_F(DocumentControllerTest, ASettingThatCannotBeWrittenIsShown) {
@@ -659,4 +775,163 @@ TEST_F(DocumentControllerTest, MessagesAboutAFileNameTheFile) {
     controller.SaveSheetAs(SheetKind::ComponentMoiMatching);
     EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("The file type is not support!")});
     EXPECT_EQ(prompter.details, QStringList{file(QStringLiteral("sheet.txt"))});
+}
+
+TEST_F(DocumentControllerTest, EveryRefusalOfAFileSaysWhy) {
+    const Watchdog watchdog("refusals of files that cannot be used");
+    QString whyNot;
+    const std::optional<OtherUser> other = velorim::test::otherUser(&whyNot);
+    // The other user reaches every folder of the test through this one.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+
+    ASSERT_TRUE(QDir().mkpath(file(QStringLiteral("folder.cm1"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file(QStringLiteral("pipe.cm2"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file(QStringLiteral("zero.cm3"))));
+    {
+        // Two gigabytes that take no disk space.
+        QFile sparse(file(QStringLiteral("huge.cm1")));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(qint64(2) << 30));
+    }
+    // A file anybody may write, in a folder nobody but root may change, open on its sheet.
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    const QString lockedFile = locked + QStringLiteral("/a.cm2");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    makeFile(SheetKind::MoiMatchingByLength, lockedFile, QStringLiteral("1"));
+    ASSERT_EQ(::chmod(QFile::encodeName(lockedFile).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    ASSERT_TRUE(controller.OpenPath(SheetKind::MoiMatchingByLength, lockedFile));
+
+    const QString ini = settings.filePath(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"));
+    const QString iniFolder = QFileInfo(ini).absolutePath();
+    const QString plain = file(QStringLiteral("plain"));
+    ASSERT_TRUE(writeBytes(plain, "x"));
+    SettingsStore settingsInAFile(plain);
+    DocumentController overAFile(sheets.all(), dialogs, prompter, settingsInAFile, programFolder());
+
+    const auto open = [this](const char* name, SheetKind shown) {
+        return [this, name, shown] {
+            choose(file(QString::fromLatin1(name)));
+            controller.Open(shown);
+        };
+    };
+    // A cancelled Open, which remembers the folder it was in.
+    const auto cancelOpen = [this](DocumentController& commands) {
+        return [this, &commands] {
+            cancelIn(filesFolder());
+            commands.Open(SheetKind::AssembledClubMoi);
+        };
+    };
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+
+    struct Case {
+        const char* what;
+        std::function<void()> prepare; // as root
+        std::function<void()> act;
+        bool asOtherUser;
+        QString message;
+        QStringList details;
+    };
+    const Case cases[] = {
+        {"a folder",
+         {},
+         open("folder.cm1", SheetKind::AssembledClubMoi),
+         false,
+         QStringLiteral("File Type not Supported"),
+         {file(QStringLiteral("folder.cm1")) + QStringLiteral(": it is a folder, not a file")}},
+        {"a pipe",
+         {},
+         open("pipe.cm2", SheetKind::ComponentMoiMatching),
+         false,
+         QStringLiteral("File Type not Supported"),
+         {file(QStringLiteral("pipe.cm2")) + QStringLiteral(": it is a pipe (FIFO), not a regular file")}},
+        {"a device",
+         {},
+         open("zero.cm3", SheetKind::AssembledClubMoi),
+         false,
+         QStringLiteral("File Type not Supported"),
+         {file(QStringLiteral("zero.cm3")) + QStringLiteral(": it is a device, not a regular file")}},
+        {"two gigabytes",
+         {},
+         open("huge.cm1", SheetKind::MoiMatchingByLength),
+         false,
+         QStringLiteral("File Type not Supported"),
+         {file(QStringLiteral("huge.cm1")) +
+          QStringLiteral(": it is larger than 8 MB, more than any sheet holds")}},
+        {"a writable file in a read-only folder",
+         {},
+         [this] { controller.SaveSheet(SheetKind::MoiMatchingByLength); },
+         true,
+         QStringLiteral(
+             "The file %1 could not be written: the folder %2 does not allow new files (permission "
+             "denied), and a save writes its new content beside the file first.")
+             .arg(lockedFile, locked),
+         {}},
+        {"settings in a read-only folder",
+         [&] { ASSERT_EQ(::chmod(QFile::encodeName(iniFolder).constData(), 0555), 0); },
+         cancelOpen(controller),
+         true,
+         QStringLiteral("Could not open/create registry section"),
+         {ini + QStringLiteral(": the folder %1 does not allow new files, and a change of the settings makes "
+                               "its lock file there")
+                    .arg(iniFolder)}},
+        {"settings on a full disk",
+         [&] {
+             ASSERT_EQ(::chmod(QFile::encodeName(iniFolder).constData(), 0755), 0);
+             // Room for the lock file, not for the settings with a long entry.
+             ASSERT_TRUE(settings
+                             .WriteSetting(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"),
+                                           QStringLiteral("RecentFile8"),
+                                           QString(3000, u'x') + QStringLiteral(".cm1"))
+                             .ok);
+             rlimit limit = unlimited;
+             limit.rlim_cur = 1024;
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         cancelOpen(controller),
+         false,
+         QStringLiteral("Could not set key value"),
+         {ini + QStringLiteral(": the file is larger than the system allows here (the disk may be full)")}},
+        {"a settings folder that is a file",
+         [&] { setrlimit(RLIMIT_FSIZE, &unlimited); },
+         cancelOpen(overAFile),
+         false,
+         QStringLiteral("Could not open/create registry section"),
+         {plain + QStringLiteral("/BrightKeel/Q583916.ini: ") + plain + QStringLiteral(" is not a folder")}},
+    };
+    bool skipped = false;
+    for (const Case& c : cases) {
+        if (c.prepare)
+            c.prepare();
+        if (c.asOtherUser && !other) {
+            skipped = true;
+            continue;
+        }
+        prompter.messages.clear();
+        prompter.details.clear();
+        if (c.asOtherUser) {
+            const velorim::test::ActingAs acting(*other);
+            ASSERT_TRUE(acting.ok()) << c.what;
+            c.act();
+        } else {
+            c.act();
+        }
+        ASSERT_FALSE(prompter.messages.isEmpty()) << c.what;
+        EXPECT_EQ(prompter.messages.last(), c.message) << c.what;
+        EXPECT_EQ(prompter.details, c.details) << c.what;
+    }
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, oldHandler);
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+
+    // Nothing refused was changed, nor anything put beside it.
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("folder.cm1"))).isDir());
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList{QStringLiteral("a.cm2")});
+    EXPECT_EQ(controller.filePath(SheetKind::MoiMatchingByLength), lockedFile);
+    for (SheetKind kind : {SheetKind::AssembledClubMoi, SheetKind::ComponentMoiMatching})
+        EXPECT_EQ(controller.fileName(kind), QString());
+    if (skipped)
+        GTEST_SKIP() << "the cases of another user were left out: " << whyNot.toStdString();
 }

@@ -45,10 +45,16 @@ TEST(PrintHeader, TextIsThePiecesInOrder) {
     sheet.setHeaderField(HeaderField::Description, QStringLiteral("Stiff shafts"));
     sheet.setHeaderField(HeaderField::FavoriteClub, QStringLiteral("7"));
     sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800.50 "));
+    sheet.setHeadlessField(HeadlessField::HeadlessClubMoi, QStringLiteral("700"));
+    sheet.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("44.0"));
+    sheet.setHeadlessField(HeadlessField::TipLength, QStringLiteral("2"));
+    sheet.setHeadlessField(HeadlessField::TipWeight, QStringLiteral("3"));
     const QString expected = "/fn" + q + "MS Sans Serif" + q + "/fz" + q + "18" + q +
                              "/fb1/cMOI Matching by Length - blue.cm2/fb0/n/fz" + q + "12" + q +
                              "/fb1Club Set: /fb0Blue irons/n/fb1Description: /fb0Stiff shafts/n"
-                             "/fb1Favorite MOI: /fb02800.50 /n";
+                             "/fb1Favorite MOI: /fb02800.50 /n"
+                             "/fb1Headless Club MOI: /fb0700/n/fb1Shaft Length: /fb044.0/n"
+                             "/fb1Tip Length: /fb02/n/fb1Tip Weight: /fb03/n";
     EXPECT_EQ(BuildSheetPrintHeader(sheet, QStringLiteral("blue.cm2"), QStringLiteral("MS Sans Serif")),
               expected);
 }
@@ -56,13 +62,19 @@ TEST(PrintHeader, TextIsThePiecesInOrder) {
 TEST(PrintHeader, EmptyBoxesAndNoFileGiveTheShortTexts) {
     for (SheetKind kind : kAllSheetKinds) {
         Worksheet sheet(kind);
+        const bool length = kind == SheetKind::MoiMatchingByLength;
         const QString text = BuildSheetPrintHeader(sheet, QString(), QStringLiteral("Face"));
         EXPECT_EQ(text, "/fn" + q + "Face" + q + "/fz" + q + "18" + q + "/fb1/c" + tabCaption(kind) +
                             "/fb0/n/fz" + q + "12" + q +
-                            "/fb1Club Set: /fb0/n/fb1Description: /fb0/n/fb1Favorite MOI: /fb0/n");
-        // Every line prints, the empty ones included.
-        EXPECT_EQ(lineTexts(parseHeaderText(text)),
-                  QStringList({tabCaption(kind), "Club Set: ", "Description: ", "Favorite MOI: "}));
+                            "/fb1Club Set: /fb0/n/fb1Description: /fb0/n/fb1Favorite MOI: /fb0/n" +
+                            (length ? "/fb1Headless Club MOI: /fb0/n/fb1Shaft Length: /fb0/n"
+                                      "/fb1Tip Length: /fb0/n/fb1Tip Weight: /fb0/n"
+                                    : ""));
+        // Every line prints, the empty ones included: an empty box as its label alone.
+        QStringList lines{tabCaption(kind), "Club Set: ", "Description: ", "Favorite MOI: "};
+        if (length)
+            lines += QStringList{"Headless Club MOI: ", "Shaft Length: ", "Tip Length: ", "Tip Weight: "};
+        EXPECT_EQ(lineTexts(parseHeaderText(text)), lines) << tabCaption(kind).toStdString();
     }
 }
 
@@ -102,6 +114,23 @@ TEST(PrintHeader, TypedSlashesQuotesAndCodesPrintAsTyped) {
                            "Description: " + typed, "Favorite MOI: /fn"}));
     EXPECT_EQ(lines[2].runs.last(), (HeaderRun{typed, "Face", 12, false}));
     EXPECT_FALSE(lines[2].centred);
+}
+
+TEST(PrintHeader, TheLengthSheetPrintsItsHeadlessValuesAsTypedBoldLabelRegularValue) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    sheet.setHeadlessField(HeadlessField::HeadlessClubMoi, QStringLiteral("0.0516 "));
+    sheet.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("44/fb1"));
+    sheet.setHeadlessField(HeadlessField::TipWeight, QStringLiteral("3.50"));
+    SheetPrintSettings settings;
+    setSheetPrintHeader(settings, sheet, QString(), QStringLiteral("Face"));
+    const QList<HeaderLine>& lines = settings.headerLines;
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lineTexts(lines.mid(4)), QStringList({"Headless Club MOI: 0.0516 ", "Shaft Length: 44/fb1",
+                                                    "Tip Length: ", "Tip Weight: 3.50"}));
+    EXPECT_EQ(lines[5].runs,
+              QList<HeaderRun>({{"Shaft Length: ", "Face", 12, true}, {"44/fb1", "Face", 12, false}}));
+    EXPECT_EQ(lines[6].runs, QList<HeaderRun>({{"Tip Length: ", "Face", 12, true}}));
+    EXPECT_FALSE(lines[7].centred);
 }
 
 TEST(PrintHeader, ALineBreakInTheDescriptionContinuesOnALineOfItsOwn) {

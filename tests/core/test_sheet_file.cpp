@@ -1,5 +1,6 @@
 #include "core/documents/sheet_file.h"
 
+#include "core/documents/windows1252.h"
 #include "core/model/number_text.h"
 #include "support/file_size_limit.h"
 #include "support/test_files.h"
@@ -743,4 +744,105 @@ TEST_F(SheetFileTest, TheFirstUnkeptNumberOfASheetIsFound) {
     EXPECT_EQ(unkept->column, LengthCol::HeadWeight);
     EXPECT_EQ(unkept->shown, "200000.01");
     EXPECT_EQ(unkept->shownBack, "200000.02");
+}
+
+TEST_F(SheetFileTest, TextsTheFileWouldChangeAreFoundInTheOrderThePageShowsThem) {
+    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    fillLengthSheet(sheet);
+    EXPECT_TRUE(unheldTexts(sheet).isEmpty()) << "Latin letters and line breaks are kept";
+
+    sheet.setCellText(LengthCol::ClubNo, 3, QStringLiteral("\u4E03\u756A"));
+    sheet.setHeaderField(HeaderField::FavoriteClub, QStringLiteral("6\u756A"));
+    sheet.setHeaderField(HeaderField::ClubSet, QStringLiteral("\u30A2\u30A4\u30A2\u30F3"));
+    // Number boxes keep a number, not their text: only the text fields count.
+    sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2800\u30B0"));
+    sheet.setHeadlessField(HeadlessField::TipWeight, QStringLiteral("2\u30B0"));
+
+    const QList<UnheldText> unheld = unheldTexts(sheet);
+    ASSERT_EQ(unheld.size(), 3);
+    EXPECT_EQ(unheldTextPlace(sheet, unheld[0]), "Club Set");
+    EXPECT_EQ(unheld[0].text, QStringLiteral("\u30A2\u30A4\u30A2\u30F3"));
+    EXPECT_EQ(unheld[0].back, "????");
+    EXPECT_EQ(unheldTextPlace(sheet, unheld[1]), "Favorite Club");
+    EXPECT_EQ(unheld[1].back, "6?");
+    EXPECT_EQ(unheldTextPlace(sheet, unheld[2]), "Row 3, Club No.");
+    EXPECT_EQ(unheld[2].column, LengthCol::ClubNo);
+    EXPECT_EQ(unheld[2].row, 3);
+    EXPECT_EQ(unheld[2].back, "??");
+}
+
+TEST_F(SheetFileTest, AQuotedTextKeepsItsFirstChangedCharacterInView) {
+    const QString latin40 = QStringLiteral("0123456789").repeated(4);
+    const QString kana = QStringLiteral("\u30A2");
+    const QString golfer = QString::fromUtf8("\xF0\x9F\x8F\x8C");
+    struct Case {
+        const char* what;
+        QString text;
+        QString typed;
+        QString back;
+    };
+    const Case cases[] = {
+        {"short: whole", kana + QStringLiteral(" irons"), kana + QStringLiteral(" irons"),
+         QStringLiteral("? irons")},
+        {"line breaks shown", QStringLiteral("a\r\nb\n") + kana, QStringLiteral("a\u21B5b\u21B5") + kana,
+         QStringLiteral("a\u21B5b\u21B5?")},
+        {"changed near the start: cut at the end", kana + latin40, kana + latin40.left(39) + u'\u2026',
+         QStringLiteral("?") + latin40.left(39) + u'\u2026'},
+        {"changed in the middle of a long text: cut on both sides", latin40 + kana + latin40,
+         u'\u2026' + latin40.right(13) + kana + latin40.left(26) + u'\u2026',
+         u'\u2026' + latin40.right(13) + u'?' + latin40.left(26) + u'\u2026'},
+        {"changed at the end: cut at the start", latin40 + latin40 + kana,
+         u'\u2026' + latin40.right(39) + kana, u'\u2026' + latin40.right(39) + u'?'},
+        {"characters outside the BMP count once and are never split", golfer.repeated(50),
+         golfer.repeated(40) + u'\u2026', QStringLiteral("?").repeated(40) + u'\u2026'},
+    };
+    for (const Case& c : cases) {
+        const QuotedUnheld quoted = quoteUnheld(c.text);
+        EXPECT_EQ(quoted.typed, c.typed) << c.what;
+        EXPECT_EQ(quoted.back, c.back) << c.what;
+    }
+}
+
+TEST_F(SheetFileTest, TheQuestionBeforeSavingNamesEachTextAndHowItWouldComeBack) {
+    const QString ask = QStringLiteral("Save anyway, with \"?\" for each character the file cannot keep? "
+                                       "Choose No to save nothing and change the text first.");
+    Worksheet sheet(SheetKind::AssembledClubMoi);
+    sheet.setHeaderField(HeaderField::ClubSet, QStringLiteral("\u30A2\u30A4\u30A2\u30F3"));
+    EXPECT_EQ(unheldTextsQuestion(sheet, unheldTexts(sheet)),
+              QStringLiteral("The Club Set box cannot be saved as typed: worksheet files keep only Western "
+                             "European characters, and \"\u30A2\u30A4\u30A2\u30F3\" would come back as "
+                             "\"????\".\r\n") +
+                  ask);
+
+    Worksheet cell(SheetKind::ComponentMoiMatching);
+    cell.selectSetRows(2);
+    cell.setCellText(ComponentCol::ClubNo, 2, QStringLiteral("\uD55C 7"));
+    EXPECT_EQ(
+        unheldTextsQuestion(cell, unheldTexts(cell)),
+        QStringLiteral("The cell \"Club No.\" of row 2 cannot be saved as typed: worksheet files keep only "
+                       "Western European characters, and \"\uD55C 7\" would come back as \"? 7\".\r\n") +
+            ask);
+
+    // Many texts: a few of them listed, and how many more.
+    sheet.selectSetRows(4);
+    sheet.setHeaderField(HeaderField::Description, QStringLiteral("\u30E1\u30E2"));
+    for (int row = 1; row <= 4; ++row)
+        sheet.setCellText(AssembledCol::ClubNo, row, QString::number(row) + QStringLiteral("\u756A"));
+    EXPECT_EQ(
+        unheldTextsQuestion(sheet, unheldTexts(sheet)),
+        QStringList({QStringLiteral("These texts cannot be saved as typed: worksheet files keep only "
+                                    "Western European characters, and each would come back changed:"),
+                     QStringLiteral("Club Set: \"\u30A2\u30A4\u30A2\u30F3\" would come back as \"????\""),
+                     QStringLiteral("Description: \"\u30E1\u30E2\" would come back as \"??\""),
+                     QStringLiteral("Row 1, Club No.: \"1\u756A\" would come back as \"1?\""),
+                     QStringLiteral("Row 2, Club No.: \"2\u756A\" would come back as \"2?\""),
+                     QStringLiteral("and 2 more"), ask})
+            .join(QStringLiteral("\r\n")));
+}
+
+TEST_F(SheetFileTest, ATextTheFileWouldChangeHasATipThatShowsHowItWouldComeBack) {
+    EXPECT_EQ(unheldTextTip(QStringLiteral("Forg\u00E9 \u20AC ???")), QString());
+    EXPECT_EQ(unheldTextTip(QStringLiteral("Driver \u30C9\u30E9\u30A4\u30D0\u30FC")),
+              "Worksheet files keep only Western European characters: this text would be saved as \"Driver "
+              "?????\".");
 }

@@ -56,7 +56,9 @@ protected:
 
     // Margins that lay the sheet out on exactly `pages` pages of the printer's paper.
     bool settlePages(int pages) {
-        for (int side : {720, 1440, 2160, 2880, 3600}) {
+        // The widest sides split the columns over four pages across: with the length
+        // sheet's tall header, the only way to five pages.
+        for (int side : {720, 1440, 2160, 2880, 3600, 4680}) {
             for (int top = 720; top <= 13000; top += 50) {
                 SheetPrintSettings tried = settings;
                 tried.marginLeft = tried.marginRight = side;

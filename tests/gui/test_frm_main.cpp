@@ -2,7 +2,9 @@
 // calculations of each tab, the headless boxes, document commands and title.
 #include "main_window_fixture.h"
 
+#include "core/documents/sheet_file.h"
 #include "core/printing/preview_zoom.h"
+#include "gui/sheet/sheet_document.h"
 #include "gui/shell/help_viewer.h"
 #include "gui/shell/message_box_prompter.h"
 #include "support/sheet_fill.h"
@@ -19,6 +21,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUndoStack>
 
 using namespace velorim;
 using namespace velorim::test;
@@ -412,6 +415,56 @@ TEST_F(FrmMainTest, TitleFollowsTheCurrentSheetsFile) {
         EXPECT_EQ(title(), QString::fromLatin1(titles[i])) << i;
     }
     EXPECT_TRUE(prompter.messages.isEmpty());
+}
+
+TEST_F(FrmMainTest, OpenPutsEachKindOnItsOwnTab) {
+    for (SheetKind kind : kAllSheetKinds) {
+        Worksheet source(kind);
+        source.setHeaderField(HeaderField::ClubSet, QStringLiteral("from ") + fileType(kind));
+        ASSERT_TRUE(WriteSheetFile(source, folder.filePath(QStringLiteral("set.") + fileType(kind))).ok);
+    }
+    auto* tabs = child<QTabWidget>("SSTab1");
+    for (SheetKind shown : kAllSheetKinds) {
+        for (SheetKind kind : kAllSheetKinds) {
+            const std::string what =
+                fileType(kind).toStdString() + " from tab " + std::to_string(tabIndex(shown));
+            // Every tab has typing of its own; only the file's own tab is asked about.
+            for (SheetKind typed : kAllSheetKinds) {
+                showTab(typed);
+                typeInto(kBoxNames[tabIndex(typed)][0], QStringLiteral("typed"));
+            }
+            showTab(shown);
+            QCoreApplication::processEvents();
+            const QString file = window->documents().fileName(kind);
+            const QString question =
+                file.isEmpty()
+                    ? QStringLiteral("The sheet '%1' has changes that are not saved. Save them?")
+                          .arg(tabCaption(kind))
+                    : QStringLiteral("The sheet '%1' (%2) has changes that are not saved. Save them?")
+                          .arg(tabCaption(kind), file);
+            const int steps = window->document(kind).undoStack()->index();
+            prompter.messages.clear();
+            prompter.saveAnswers = {SaveChoice::Discard};
+            dialogs.results = {
+                FakeFileDialogs::chosen(folder.filePath(QStringLiteral("set.") + fileType(kind)))};
+
+            press(Qt::Key_O, Qt::ControlModifier);
+
+            EXPECT_EQ(prompter.messages, QStringList{question}) << what;
+            EXPECT_EQ(tabs->currentIndex(), tabIndex(kind)) << what;
+            EXPECT_EQ(title(), QStringLiteral("Velorim - set.") + fileType(kind)) << what;
+            EXPECT_EQ(child<QLineEdit>(kBoxNames[tabIndex(kind)][0])->text(),
+                      QStringLiteral("from ") + fileType(kind))
+                << what;
+            // One step on that tab, which Undo takes back with its file.
+            EXPECT_EQ(window->document(kind).undoStack()->index(), steps + 1) << what;
+            for (SheetKind other : kAllSheetKinds) {
+                if (other == kind)
+                    continue;
+                EXPECT_EQ(window->sheet(other).header().clubSet, "typed") << what;
+            }
+        }
+    }
 }
 
 TEST_F(FrmMainTest, NewAsksAndEmptiesOnlyOnYes) {

@@ -383,11 +383,23 @@ TEST_F(PlotWindowTest, PreviewShowsThePageOnThePapersProportions) {
     click(plot.get(), "Command1");
     gui::frmPrintView preview(plot->printBuffer(), QStringLiteral("Title"), prompter, gui::PlotPrinting{});
     preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     auto* box = named<gui::PagePreviewBox>(&preview, "Picture1");
-    EXPECT_TRUE(box->page().isNull()); // blank until the first Preview
+    // The page shows on opening, before any Preview: the box on screen holds the
+    // title and the chart's dark lines, not just its background.
+    ASSERT_TRUE(QTest::qWaitFor([box] { return !box->page().isNull(); }));
+    const QImage opened = box->grab().toImage();
+    const QRgb background = box->palette().color(QPalette::Window).rgb();
+    qsizetype dark = 0;
+    for (int y = 0; y < opened.height(); ++y)
+        for (int x = 0; x < opened.width(); ++x)
+            dark += qGray(opened.pixel(x, y)) < 96 && opened.pixel(x, y) != background;
+    EXPECT_GT(dark, opened.width()) << "the preview opened blank";
+    const QImage onOpening = box->page();
     click(&preview, "cmdPrintPreview");
     const QImage first = box->page();
     ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first, onOpening); // Preview draws the page the window opened with
     const QSizeF paper = preview.pageLayout().fullRect(QPageLayout::Inch).size();
     EXPECT_GT(paper.width(), paper.height()); // landscape
     EXPECT_NEAR(double(first.width()) / first.height(), paper.width() / paper.height(), 0.02);

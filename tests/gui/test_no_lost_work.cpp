@@ -5,7 +5,9 @@
 #include "core/documents/sheet_file.h"
 #include "core/model/columns.h"
 #include "gui/sheet/sheet_document.h"
+#include "gui/shell/language.h"
 #include "support/file_size_limit.h"
+#include "support/installed_languages.h"
 #include "support/sheet_fill.h"
 #include "support/test_files.h"
 
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -55,6 +58,16 @@ protected:
         press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(QFileInfo::exists(path)) << name;
         return path;
+    }
+
+    // Clicks into a box, empties it and enters the text as an input method commits
+    // it: how a Japanese or Korean builder's characters arrive.
+    void commitInto(const char* box, const QString& text) {
+        typeInto(box, QString());
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(child<QWidget>(box), &commit);
+        QCoreApplication::processEvents();
     }
 
     void wheelOver(QWidget* widget, int notches) {
@@ -235,24 +248,26 @@ TEST_F(NoLostWorkTest, ExitSavesWhenAskedAndNamesEachSheet) {
     EXPECT_EQ(fileContents(SheetKind::ComponentMoiMatching, woods).header.clubSet, "Woods");
 }
 
-TEST_F(NoLostWorkTest, OpenOnAChangedSheetAsksBeforeItsDialog) {
+TEST_F(NoLostWorkTest, OpenOnAChangedSheetAsksBeforeReading) {
     typeInto("tab0ClubSet", QStringLiteral("Irons"));
     const QString path = saveAs("irons.cm1");
     typeInto("tab0ClubSet", QStringLiteral("Irons, changed"));
     QCoreApplication::processEvents();
 
+    // The question follows the dialog: the chosen file tells which tab it is about.
     prompter.saveAnswers = {SaveChoice::Cancel};
+    dialogs.results = {FakeFileDialogs::chosen(path)};
     press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(prompter.messages.size(), 1);
     EXPECT_TRUE(prompter.messages[0].contains("(irons.cm1) has changes"))
         << prompter.messages[0].toStdString();
-    EXPECT_TRUE(dialogs.openRequests.isEmpty());
+    EXPECT_EQ(dialogs.openRequests.size(), 1);
     EXPECT_EQ(window->sheet(SheetKind::AssembledClubMoi).header().clubSet, "Irons, changed");
 
     prompter.saveAnswers = {SaveChoice::Discard};
     dialogs.results = {FakeFileDialogs::chosen(path)};
     press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.openRequests.size(), 1);
+    EXPECT_EQ(dialogs.openRequests.size(), 2);
     EXPECT_EQ(window->sheet(SheetKind::AssembledClubMoi).header().clubSet, "Irons");
     EXPECT_EQ(title(), "Velorim - irons.cm1");
 }
@@ -407,4 +422,73 @@ TEST_F(NoLostWorkTest, AFileSizeLimitStopsASaveWithItsMessageAndKeepsEverything)
     QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
     EXPECT_EQ(left, (QStringList{"irons.cm1", "irons.pdf"}));
+}
+
+TEST_F(NoLostWorkTest, ATextTheFileWouldChangeIsSavedOnlyWhenTheUserSaysSo) {
+    const QString kana = QStringLiteral("\u30A2\u30A4\u30A2\u30F3");
+    const QString path = folder.filePath(QStringLiteral("irons.cm1"));
+    commitInto("tab0ClubSet", kana);
+    ASSERT_EQ(window->sheet(SheetKind::AssembledClubMoi).header().clubSet, kana);
+
+    // No: nothing written, the box as typed, the sheet still unsaved.
+    dialogs.results = {FakeFileDialogs::chosen(path)};
+    prompter.answers = {false};
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(
+        prompter.messages,
+        QStringList{QStringLiteral("The Club Set box cannot be saved as typed: worksheet files keep only "
+                                   "Western European characters, and \"") +
+                    kana +
+                    QStringLiteral("\" would come back as \"????\".\r\nSave anyway, with \"?\" for "
+                                   "each character the file cannot keep? Choose No to save nothing and "
+                                   "change the text first.")});
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(child<QLineEdit>("tab0ClubSet")->text(), kana);
+    EXPECT_EQ(title(), "Velorim*");
+
+    // Yes: "?" in the file, the typed text still in the box.
+    dialogs.results = {FakeFileDialogs::chosen(path)};
+    prompter.answers = {true};
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fileContents(SheetKind::AssembledClubMoi, path).header.clubSet, "????");
+    EXPECT_EQ(child<QLineEdit>("tab0ClubSet")->text(), kana);
+    EXPECT_EQ(title(), "Velorim - irons.cm1");
+
+    // Latin letters are saved without a question.
+    prompter.messages.clear();
+    typeInto("tab0ClubSet", QStringLiteral("Irons"));
+    commitInto("tab0FClub", QStringLiteral("7 Fer \u00E9t\u00E9 \u20AC"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u'|').toStdString();
+    EXPECT_EQ(fileContents(SheetKind::AssembledClubMoi, path).header.favoriteClub,
+              QStringLiteral("7 Fer \u00E9t\u00E9 \u20AC"));
+
+    // On a sheet with a file, No to Save and to Exit's save leaves the file as it was.
+    const QByteArray saved = readBytes(path);
+    commitInto("tab0FClub", QStringLiteral("7\u756A"));
+    prompter.answers = {false, false};
+    press(Qt::Key_S, Qt::ControlModifier);
+    prompter.saveAnswers = {SaveChoice::Save};
+    window->close();
+    EXPECT_EQ(prompter.messages.size(), 3) << prompter.messages.join(u'|').toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(readBytes(path), saved);
+    EXPECT_EQ(title(), "Velorim - irons.cm1*");
+}
+
+TEST_F(NoLostWorkTest, TheQuestionAboutTextsTheFileWouldChangeSpeaksTheWindowsLanguage) {
+    ASSERT_TRUE(gui::installLanguage(*QCoreApplication::instance(), QStringLiteral("de")));
+    commitInto("tab0ClubSet", QStringLiteral("\u30A2\u30A4\u30A2\u30F3"));
+    dialogs.results = {FakeFileDialogs::chosen(folder.filePath(QStringLiteral("eisen.cm1")))};
+    press(Qt::Key_S, Qt::ControlModifier);
+    removeLanguages();
+    EXPECT_EQ(
+        prompter.messages,
+        QStringList{QStringLiteral(
+            "Das Feld Schl\u00E4gersatz l\u00E4sst sich nicht wie eingegeben speichern: "
+            "Arbeitsblattdateien behalten nur westeurop\u00E4ische Zeichen, und die Datei g\u00E4be "
+            "\"\u30A2\u30A4\u30A2\u30F3\" als \"????\" zur\u00FCck.\r\nTrotzdem speichern, mit \"?\" "
+            "f\u00FCr jedes Zeichen, das die Datei nicht behalten kann? W\u00E4hlen Sie Nein, um nichts zu "
+            "speichern und den Text erst zu \u00E4ndern.")});
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("eisen.cm1"))));
 }

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <functional>
+
 using namespace velorim;
 using namespace velorim::test;
 using gui::frmPagesetup;
@@ -299,6 +301,81 @@ TEST_F(PrintDlgTest, PrinterSetupChoosesThePaperThePreviewThenShows) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(PrintDlgTest, PrinterSetupsOrientationIsTheOneThePageSetupShowsAndThePrintHas) {
+    struct Case {
+        PageOrientation sheet;
+        QPageLayout::Orientation chosen;
+        PageOrientation taken;
+        const char* printed; // the PDF's page size
+    };
+    const Case cases[] = {
+        {PageOrientation::Portrait, QPageLayout::Landscape, PageOrientation::Landscape, "792 x 612"},
+        {PageOrientation::Landscape, QPageLayout::Portrait, PageOrientation::Portrait, "612 x 792"},
+        {PageOrientation::Landscape, QPageLayout::Landscape, PageOrientation::Landscape, "792 x 612"},
+    };
+    for (const Case& c : cases) {
+        settings.orientation = c.sheet;
+        auto preview = openPreview();
+        auto dialog = openDialog(*preview);
+        QPageLayout::Orientation offered = QPageLayout::Portrait;
+        job.choosePrinter = [&](QPrinter& chosen, QWidget*) {
+            offered = chosen.pageLayout().orientation();
+            chosen.setPageOrientation(c.chosen);
+            return true;
+        };
+        QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+        // The printer dialog opened on the sheet's orientation.
+        EXPECT_EQ(offered == QPageLayout::Landscape, c.sheet == PageOrientation::Landscape);
+        EXPECT_EQ(settings.orientation, c.taken);
+        const QSizeF page = preview->previewArea()->layout().pageSize();
+        EXPECT_EQ(page.width() > page.height(), c.taken == PageOrientation::Landscape);
+        {
+            frmPagesetup setup(*preview->previewArea(), settings, prompter, preview.get());
+            EXPECT_EQ(setup.porientation[1]->isChecked(), c.taken == PageOrientation::Landscape);
+        }
+        QFile::remove(printed());
+        ASSERT_TRUE(dialog->PrintSpread());
+        EXPECT_TRUE(
+            popplerOutput(QStringLiteral("pdfinfo"), {printed()}).contains(QString::fromLatin1(c.printed)))
+            << c.printed;
+    }
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u' ').toStdString();
+}
+
+TEST_F(PrintDlgTest, APrinterSetupChoiceTheSheetCannotTakeIsRefusedAndSaysSo) {
+    // Margins that leave room down Letter upright, but not across it.
+    settings.marginTop = settings.marginBottom = 5600;
+    auto preview = openPreview();
+    ASSERT_TRUE(preview->previewArea()->layoutFor(settings).roomProblem().isEmpty());
+    auto dialog = openDialog(*preview);
+    job.choosePrinter = [](QPrinter& chosen, QWidget*) {
+        chosen.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].endsWith(
+        "\r\nThe paper and orientation chosen in Printer Setup were not taken."))
+        << prompter.messages[0].toStdString();
+    EXPECT_EQ(settings.orientation, PageOrientation::Portrait);
+    EXPECT_EQ(settings.paper, PaperSize::Letter);
+
+    // A paper the sheet has no layout for: the sheet keeps its paper, takes the orientation, and says so.
+    settings.marginTop = settings.marginBottom = kDefaultMarginTwips;
+    job.choosePrinter = [](QPrinter& chosen, QWidget*) {
+        chosen.setPageSize(QPageSize(QPageSize::B5));
+        chosen.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    ASSERT_EQ(prompter.messages.size(), 2);
+    EXPECT_EQ(prompter.messages[1], "The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on "
+                                    "Letter: the paper \"B5\" chosen in Printer Setup is not used.");
+    EXPECT_EQ(settings.paper, PaperSize::Letter);
+    EXPECT_EQ(settings.orientation, PageOrientation::Landscape);
+    EXPECT_EQ(preview->previewArea()->layout().pageSize(), QSizeF(15840, 12240));
+}
+
 class PageSetupTest : public PrintJobTest {
 protected:
     std::unique_ptr<frmPagesetup> openSetup(frmSpreadPreview& preview) {
@@ -387,11 +464,64 @@ TEST_F(PageSetupTest, MarginsWithoutRoomOrUnfinishedAreRefusedAndNothingChanges)
     EXPECT_EQ(previewZoomIndex, kPageHeightZoomIndex);
     EXPECT_EQ(preview->previewArea()->viewMode(), PreviewViewMode::PageHeight);
 
-    typeIn(setup->pagemargin[0], "1");
-    ok(*setup);
-    EXPECT_EQ(prompter.messages.last(), "The left margin must be a number of inches such as 0.50.\r\n"
-                                        "The page setup was not changed.");
-    EXPECT_EQ(settings.marginLeft, before.marginLeft);
+    // A box emptied, or with a digit missing between two others, holds no number of inches.
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*)> enter;
+    } unfinished[] = {
+        {"emptied",
+         [](QLineEdit* box) {
+             box->setFocus();
+             box->selectAll();
+             QTest::keyClick(box, Qt::Key_Delete);
+         }},
+        {"a gap",
+         [](QLineEdit* box) {
+             typeIn(box, "1");
+             box->setCursorPosition(3);
+             QTest::keyClicks(box, "5");
+         }},
+    };
+    typeIn(setup->pagemargin[1], "050");
+    for (const auto& c : unfinished) {
+        prompter.messages.clear();
+        c.enter(setup->pagemargin[0]);
+        const QString shown = setup->pagemargin[0]->displayText();
+        ok(*setup);
+        EXPECT_EQ(prompter.messages,
+                  QStringList{"The left margin must be a number of inches such as 0.50.\r\n"
+                              "The page setup was not changed."})
+            << c.what;
+        EXPECT_TRUE(setup->isVisible()) << c.what;
+        EXPECT_EQ(settings.marginLeft, before.marginLeft) << c.what;
+        // Nothing typed is lost: the box keeps it for mending.
+        EXPECT_EQ(setup->pagemargin[0]->displayText(), shown) << c.what;
+        EXPECT_TRUE(setup->pagemargin[0]->hasFocus()) << c.what;
+    }
+}
+
+TEST_F(PageSetupTest, WholeInchesTypedShortAreTakenAndShownInFull) {
+    const struct {
+        const char* typed;
+        const char* shown; // once the box is left
+        int twips;
+    } cases[] = {
+        {"1", "1.00", 1440},   {"2.", "2.00", 2880}, {"15", "1.50", 2160},
+        {"125", "1.25", 1800}, {"0", "0.00", 0},
+    };
+    for (const auto& c : cases) {
+        settings.marginTop = kDefaultMarginTwips;
+        auto preview = openPreview();
+        auto setup = openSetup(*preview);
+        typeIn(setup->pagemargin[2], QString::fromLatin1(c.typed));
+        setup->pagemargin[3]->setFocus(); // leaves the top box
+        EXPECT_EQ(setup->pagemargin[2]->text(), QString::fromLatin1(c.shown)) << c.typed;
+        typeIn(setup->pagemargin[2], QString::fromLatin1(c.typed));
+        QTest::keyClick(setup->pagemargin[2], Qt::Key_Return); // OK without leaving the box
+        EXPECT_EQ(setup->result(), QDialog::Accepted) << c.typed;
+        EXPECT_EQ(settings.marginTop, c.twips) << c.typed;
+    }
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u'|').toStdString();
 }
 
 class PageSetupFromMainWindowTest : public MainWindowTest {};

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <sys/stat.h>
 
@@ -115,6 +116,31 @@ TEST_F(RecentFilesMenuTest, ListsOpenedAndSavedFilesAndOpensEachOnItsTab) {
         prompter.messages,
         QStringList{"The sheet 'MOI Matching by Length' (length & trim.cm2) has changes that are not saved. "
                     "Save them?"});
+}
+
+TEST_F(RecentFilesMenuTest, ALongEntryLosesItsMiddleAndShowsItsWholePathAsItsTip) {
+    // Ten thousand characters, as a settings file written elsewhere may hold.
+    const QString folderPath = QStringLiteral("/start") + QString(5000, u'f') + QStringLiteral("end");
+    const QString name = QStringLiteral("b&gin") + QString(4977, u'n') + QStringLiteral("last.cm2");
+    const QString path = folderPath + u'/' + name;
+    ASSERT_EQ(path.size(), 10'000);
+    ASSERT_TRUE(settings
+                    ->WriteSetting(QStringLiteral("BrightKeel"), QStringLiteral("Q583916"),
+                                   QStringLiteral("RecentFile1"), path)
+                    .ok);
+
+    const QList<QAction*> items = entries();
+    ASSERT_EQ(items.size(), 1);
+    const QString text = items[0]->text();
+    EXPECT_LT(text.size(), 200) << text.toStdString();
+    // The start of the name and the end of the folder stay, an "&" still shown as one.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("&1 b&&gin"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("fend)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QChar(0x2026))) << text.toStdString();
+    EXPECT_EQ(items[0]->toolTip(), path);
+    EXPECT_TRUE(recentMenu()->toolTipsVisible());
+    EXPECT_LT(recentMenu()->sizeHint().width(), window->screen()->availableGeometry().width());
+    EXPECT_EQ(items[0]->data().toString(), path);
 }
 
 TEST_F(RecentFilesMenuTest, AFileThatIsGoneIsShownDisabled) {

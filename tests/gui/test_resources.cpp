@@ -4,6 +4,7 @@
 // missing, and the help quotes the program's messages, cell tips and column headers word for word.
 #include "core/calc/input_rules.h"
 #include "core/calc/messages.h"
+#include "core/documents/sheet_file.h"
 #include "core/model/columns.h"
 #include "core/model/sheet_kind.h"
 #include "gui/shell/help_pages.h"
@@ -310,6 +311,14 @@ TEST_F(ResourcesTest, EachLanguageHasEveryPageButThoseItListsAsMissing) {
             << "missing pages against " << listFile.toStdString();
         EXPECT_EQ(sorted(present - english), "") << "pages with no English page to stand for";
     }
+}
+
+TEST_F(ResourcesTest, HelpQuotesTheQuestionBeforeATextIsSavedWithQuestionMarks) {
+    velorim::Worksheet sheet(velorim::SheetKind::AssembledClubMoi);
+    sheet.setHeaderField(velorim::HeaderField::ClubSet, QStringLiteral("\u30A2\u30A4\u30A2\u30F3"));
+    const QString quoted =
+        u'"' + collapsedWhitespace(velorim::unheldTextsQuestion(sheet, velorim::unheldTexts(sheet))) + u'"';
+    EXPECT_TRUE(helpText(QStringLiteral("messages.html")).contains(quoted)) << quoted.toStdString();
 }
 
 TEST_F(ResourcesTest, HelpQuotesEveryCheckMessageWordForWord) {

@@ -375,3 +375,47 @@ TEST(Program, HelpHasNoEnglishLineInAnyLanguage) {
             EXPECT_FALSE(out.contains(QString::fromLatin1(text))) << text << "\n" << out.toStdString();
     }
 }
+
+TEST(Program, SelfCheckReportsTheShownWindowInItsLanguage) {
+    // What an installation check reads: the window reached the screen, our
+    // catalogue named its tab and Qt's own named the standard button.
+    struct Case {
+        const char* language;
+        const char* tab;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {"en", "Assembled Club MOI", "Cancel"},    {"de", "MOI montierter Schläger", "Abbrechen"},
+        {"es", "MOI del palo armado", "Cancelar"}, {"ja", "完成クラブMOI", "キャンセル"},
+        {"ko", "조립 클럽 MOI", "취소"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const Watchdog watchdog("the program's self-check");
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        program.setProcessEnvironment(environment);
+        program.start(appPath(), {QStringLiteral("--self-check")});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        EXPECT_EQ(
+            QString::fromUtf8(program.readAllStandardOutput()),
+            QStringLiteral("language: %1\nwindow: Velorim\ntab: %2\nCancel: %3\n")
+                .arg(QString::fromLatin1(c.language), QString::fromUtf8(c.tab), QString::fromUtf8(c.cancel)));
+    }
+}
+
+TEST(Program, HelpLeavesTheSelfCheckOut) {
+    // It is for checking an installation, no use at a desk.
+    QCommandLineParser parser;
+    gui::describeCommandLine(parser);
+    ASSERT_TRUE(parser.parse({"velorim", "--self-check"}));
+    EXPECT_TRUE(parser.isSet(QString::fromLatin1(gui::kSelfCheckOption)));
+    EXPECT_FALSE(parser.helpText().contains(QStringLiteral("self-check"))) << parser.helpText().toStdString();
+}

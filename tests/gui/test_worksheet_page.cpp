@@ -91,7 +91,8 @@ TEST_F(WorksheetPageTest, TheWindowRefusesEachSheetWithTheMessageTheToolGives) {
         const char* const calculate[] = {"Command1", "Command2", "Command3"};
         click(c.optimize ? "Command5" : calculate[tabIndex(kind)]);
         if (c.message.isEmpty()) {
-            EXPECT_TRUE(prompter.messages.isEmpty()) << c.what << ": " << prompter.messages.join('|').toStdString();
+            EXPECT_TRUE(prompter.messages.isEmpty())
+                << c.what << ": " << prompter.messages.join('|').toStdString();
             continue;
         }
         EXPECT_EQ(prompter.messages, QStringList{c.message}) << c.what;
@@ -116,7 +117,8 @@ TEST_F(WorksheetPageTest, AHeadlessValueFromAFileIsRefusedWhereItStands) {
         prompter.messages.clear();
         grid(SheetKind::MoiMatchingByLength)->setFocus();
         click("Command2");
-        EXPECT_EQ(prompter.messages, QStringList{"The Shaft Tip length must be between 1 to 3 inches."}) << press;
+        EXPECT_EQ(prompter.messages, QStringList{"The Shaft Tip length must be between 1 to 3 inches."})
+            << press;
         EXPECT_EQ(child<QLineEdit>("tab1TipLength")->text(), tipLength) << press;
         EXPECT_EQ(length().cellText(LengthCol::ButtTrim, 1), "") << press;
         EXPECT_EQ(child<QLineEdit>("tab1TipLength")->selectedText(), tipLength) << press;
@@ -265,18 +267,21 @@ TEST_F(WorksheetPageTest, UndoAndRedoKeepTheOutOfDateMarks) {
         std::function<void()> change; // an edit of row 1's inputs after the first Calculate
     };
     const Case cases[] = {
-        {"a typed cell", [this] { typeIntoCell(SheetKind::MoiMatchingByLength, LengthCol::ClubMoi, 1, "2860"); }},
+        {"a typed cell",
+         [this] { typeIntoCell(SheetKind::MoiMatchingByLength, LengthCol::ClubMoi, 1, "2860"); }},
         {"Delete",
          [this] {
              grid(SheetKind::MoiMatchingByLength)->setFocus();
-             grid(SheetKind::MoiMatchingByLength)->setCurrentIndex(
-                 grid(SheetKind::MoiMatchingByLength)->model()->index(0, LengthCol::TipTrim - 1));
+             grid(SheetKind::MoiMatchingByLength)
+                 ->setCurrentIndex(
+                     grid(SheetKind::MoiMatchingByLength)->model()->index(0, LengthCol::TipTrim - 1));
              press(Qt::Key_Delete);
          }},
         {"a paste",
          [this] {
-             grid(SheetKind::MoiMatchingByLength)->setCurrentIndex(
-                 grid(SheetKind::MoiMatchingByLength)->model()->index(0, LengthCol::HeadWeight - 1));
+             grid(SheetKind::MoiMatchingByLength)
+                 ->setCurrentIndex(
+                     grid(SheetKind::MoiMatchingByLength)->model()->index(0, LengthCol::HeadWeight - 1));
              grid(SheetKind::MoiMatchingByLength)->pasteText("210");
          }},
     };
@@ -310,9 +315,11 @@ TEST_F(WorksheetPageTest, OutOfDateResultsPrintAsTheScreenShowsThemAfterAsking) 
     typeIntoCell(SheetKind::MoiMatchingByLength, LengthCol::ClubMoi, 2, "2805");
     const QString oldAdjusted = length().cellText(LengthCol::AdjustedMoi, 2);
     ASSERT_TRUE(model(SheetKind::MoiMatchingByLength)->isStale(LengthCol::AdjustedMoi, 2));
-    const QString question = "Some results on the sheet 'MOI Matching by Length' are out of date: their inputs "
-                             "changed since the last Calculate. They print in grey italics. Calculate first?";
-    const QString legend = "Grey italic results are out of date: their inputs changed since the last Calculate.";
+    const QString question =
+        "Some results on the sheet 'MOI Matching by Length' are out of date: their inputs "
+        "changed since the last Calculate. They print in grey italics. Calculate first?";
+    const QString legend =
+        "Grey italic results are out of date: their inputs changed since the last Calculate.";
 
     struct Case {
         const char* what;
@@ -370,4 +377,29 @@ TEST_F(WorksheetPageTest, PrintPreviewAsksTooAndCancelOpensNothing) {
     prompter.staleAnswers = {StaleChoice::AsItIs};
     action("mnuPrint")->trigger();
     EXPECT_TRUE(opened);
+}
+
+TEST_F(WorksheetPageTest, ABoxOrCellSaysWhileItIsTypedWhenTheFileWouldChangeItsText) {
+    const QString tip = QStringLiteral(
+        "Worksheet files keep only Western European characters: this text would be saved as \"????\".");
+    Worksheet& sheet = window->sheet(SheetKind::AssembledClubMoi);
+    sheet.setHeaderField(HeaderField::ClubSet, QStringLiteral("\u30A2\u30A4\u30A2\u30F3"));
+    sheet.setHeaderField(HeaderField::Description, QStringLiteral("\uD55C\uAE00 \u00E9t\u00E9"));
+    sheet.setCellText(AssembledCol::ClubNo, 1, QStringLiteral("7\u756A"));
+    EXPECT_EQ(child<QLineEdit>("tab0ClubSet")->toolTip(), tip);
+    EXPECT_EQ(
+        child<QWidget>("tab0Description")->toolTip(),
+        QStringLiteral("Worksheet files keep only Western European characters: this text would be saved "
+                       "as \"?? \u00E9t\u00E9\"."));
+    EXPECT_EQ(
+        model(SheetKind::AssembledClubMoi)->index(0, AssembledCol::ClubNo - 1).data(Qt::ToolTipRole),
+        QStringLiteral("Worksheet files keep only Western European characters: this text would be saved "
+                       "as \"7?\"."));
+    EXPECT_TRUE(child<QLineEdit>("tab0FClub")->toolTip().isEmpty());
+
+    // Mended, the box says nothing more; typing is never held up.
+    typeInto("tab0ClubSet", QStringLiteral("Irons"));
+    EXPECT_EQ(sheet.header().clubSet, "Irons");
+    EXPECT_TRUE(child<QLineEdit>("tab0ClubSet")->toolTip().isEmpty());
+    EXPECT_TRUE(prompter.messages.isEmpty());
 }

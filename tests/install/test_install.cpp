@@ -29,6 +29,7 @@ QStringList expectedFiles() {
     return QStringList{
         "bin/velorim",
         "bin/velorim-cli",
+        "bin/velorim-cli-draw",
         "share/applications/example.velorim.Velorim.desktop",
         "share/doc/velorim/copyright",
         "share/icons/hicolor/256x256/apps/example.velorim.Velorim.png",
@@ -135,6 +136,15 @@ TEST_F(InstallTest, TheInstalledProgramsAnswerVersionAndHelp) {
     const ProgramRun cliVersion = run(installed("bin/velorim-cli"), {"--version"});
     EXPECT_EQ(cliVersion.exitCode, 0);
     EXPECT_EQ(cliVersion.out, "velorim-cli 2.5\n");
+}
+
+TEST_F(InstallTest, TheInstalledToolDrawsThroughTheDrawingHalfBesideIt) {
+    QTemporaryDir scratch;
+    const QString chart = scratch.filePath("chart.png");
+    const ProgramRun plot = run(installed("bin/velorim-cli"),
+                                {"plot", QStringLiteral(VELORIM_TEST_DATA_DIR "/plot_set.json"), chart});
+    EXPECT_EQ(plot.exitCode, 0) << plot.err.toStdString();
+    EXPECT_EQ(QImage(chart).size(), QSize(667, 400));
 }
 
 TEST_F(InstallTest, TheDesktopEntryValidatesAndOpensTheThreeTypes) {
@@ -327,7 +337,8 @@ TEST(Package, TheDebianPackageHoldsTheInstalledFilesUnderUsr) {
     // The licence travels with the package, in Debian's copyright format.
     const QString copyright = readText(root + "/usr/share/doc/velorim/copyright");
     EXPECT_TRUE(copyright.contains("License: Expat")) << copyright.toStdString();
-    EXPECT_TRUE(copyright.contains(" THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR"));
+    EXPECT_TRUE(
+        copyright.contains(" THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR"));
 
     auto field = [&](const char* name) { return run(dpkgDeb, {"-f", deb, name}).out.trimmed(); };
     EXPECT_EQ(field("Package"), "velorim");
@@ -346,4 +357,9 @@ TEST(Package, TheDebianPackageHoldsTheInstalledFilesUnderUsr) {
     // The packed programs run from where the package puts them.
     const ProgramRun version = run(root + "/usr/bin/velorim-cli", {"--version"});
     EXPECT_EQ(version.out, "velorim-cli 2.5\n");
+    const QString chart = scratch.filePath("chart.png");
+    const ProgramRun plot = run(root + "/usr/bin/velorim-cli",
+                                {"plot", QStringLiteral(VELORIM_TEST_DATA_DIR "/plot_set.json"), chart});
+    EXPECT_EQ(plot.exitCode, 0) << plot.err.toStdString();
+    EXPECT_EQ(QImage(chart).size(), QSize(667, 400));
 }

@@ -7,16 +7,25 @@
 #include "support/pdf_read.h"
 #include "support/qt_printers.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace velorim;
 using velorim::render::SheetPrintLayout;
+using velorim::test::pdfFonts;
+using velorim::test::pdfPageImage;
 using velorim::test::PdfWord;
 using velorim::test::pdfWords;
+using velorim::test::popplerOutput;
 
 namespace {
 
@@ -36,6 +45,12 @@ void fillFull(Worksheet& sheet) {
     sheet.setHeaderField(HeaderField::ClubSet, QStringLiteral("Tour blades"));
     sheet.setHeaderField(HeaderField::Description, QStringLiteral("Graphite 5/8 stiff"));
     sheet.setHeaderField(HeaderField::FavoriteClubMoi, QStringLiteral("2850.0"));
+    if (sheet.kind() == SheetKind::MoiMatchingByLength) {
+        sheet.setHeadlessField(HeadlessField::HeadlessClubMoi, QStringLiteral("700.5"));
+        sheet.setHeadlessField(HeadlessField::ShaftLength, QStringLiteral("44"));
+        sheet.setHeadlessField(HeadlessField::TipLength, QStringLiteral("2.25"));
+        sheet.setHeadlessField(HeadlessField::TipWeight, QStringLiteral("3"));
+    }
 }
 
 SheetPrintSettings settingsFor(const Worksheet& sheet, const QString& fileName = QString()) {
@@ -114,6 +129,72 @@ protected:
     QTemporaryDir folder;
 };
 
+// Labels of the printed header as the catalogues have them, Latin letters in some.
+struct HeaderLabel {
+    const char* language;
+    const char* label;
+};
+const HeaderLabel kHeaderLabels[] = {
+    {"en", "Club Set:"}, {"de", "Schlägersatz:"}, {"ja", "クラブセット:"},
+    {"ja", "基準MOI:"},  {"ko", "클럽 세트:"},    {"ko", "기준 MOI:"},
+};
+
+// Prints a header of one line, `label` in bold and then again in regular weight, over
+// an empty sheet; the PDF's path.
+QString printLabelTwice(const QString& label, const QString& path) {
+    const Worksheet sheet(SheetKind::AssembledClubMoi);
+    SheetPrintSettings settings;
+    settings.headerLines =
+        parseHeaderText(QStringLiteral("/fn\"%1\"/fz\"12\"/fb1%2 /fb0%2/n").arg(kFace, label));
+    QString error;
+    EXPECT_TRUE(render::writeSheetPdf(layoutOf(sheet, settings), {1}, path, &error)) << error.toStdString();
+    return path;
+}
+
+// The words of a PDF page's first line.
+QList<PdfWord> firstLine(const QString& pdf) {
+    double width = 0;
+    const QList<PdfWord> words = pdfWords(pdf, &width);
+    QList<PdfWord> line;
+    for (const PdfWord& word : words)
+        if ((word.yMin + word.yMax) / 2 < words.first().yMax)
+            line.append(word);
+    return line;
+}
+
+// How much darker the bold label of a printLabelTwice page is than its regular copy,
+// word by word: the least ratio of the ink inside a word's box in the first half of
+// the line to that inside the same word's box in the second half.
+double boldInk(const QString& pdf) {
+    constexpr int kDpi = 150;
+    const QImage page = pdfPageImage(pdf, kDpi);
+    const QList<PdfWord> line = firstLine(pdf);
+    if (page.isNull() || line.size() < 2 || line.size() % 2 != 0)
+        return 0;
+    const auto ink = [&](const PdfWord& word) {
+        const auto pixel = [](double points) { return static_cast<int>(std::lround(points * kDpi / 72)); };
+        double sum = 0;
+        for (int y = pixel(word.yMin); y <= pixel(word.yMax); ++y)
+            for (int x = pixel(word.xMin); x <= pixel(word.xMax); ++x)
+                sum += 255 - qGray(page.pixel(x, y));
+        return sum;
+    };
+    const qsizetype half = line.size() / 2;
+    double least = std::numeric_limits<double>::max();
+    for (qsizetype i = 0; i < half; ++i) {
+        const double regular = ink(line[half + i]);
+        least = std::min(least, regular > 0 ? ink(line[i]) / regular : 0);
+    }
+    return least;
+}
+
+QString lineText(const QList<PdfWord>& line) {
+    QStringList texts;
+    for (const PdfWord& word : line)
+        texts.append(word.text.normalized(QString::NormalizationForm_KC));
+    return texts.join(u' ');
+}
+
 } // namespace
 
 TEST_F(SheetPrintLayoutTest, AFullSheetOfEveryTabFitsOnePageOfLetterAndA4) {
@@ -131,7 +212,9 @@ TEST_F(SheetPrintLayoutTest, AFullSheetOfEveryTabFitsOnePageOfLetterAndA4) {
 }
 
 TEST_F(SheetPrintLayoutTest, GrowingTopMarginSplitsRowsOverOneTwoAndSeveralPages) {
-    Worksheet sheet(SheetKind::MoiMatchingByLength);
+    // A sheet with the four-line header: the length sheet's eight lines leave no room
+    // on the first page before its rows could take a third page down.
+    Worksheet sheet(SheetKind::AssembledClubMoi);
     fillFull(sheet);
     for (PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
         SheetPrintSettings settings = settingsFor(sheet);
@@ -368,6 +451,16 @@ TEST_F(SheetPrintLayoutTest, PdfShowsTheHeaderCaptionsAndEveryCell) {
         EXPECT_TRUE(hasLine("Club Set: Tour blades"));
         EXPECT_TRUE(hasLine("Description: Graphite 5/8 stiff"));
         EXPECT_TRUE(hasLine("Favorite MOI: 2850.0"));
+        // The length sheet's results come from its headless club: its values print with
+        // them, each under its box's name; the other sheets have no such box.
+        const QStringList headless = {"Headless Club MOI: 700.5", "Shaft Length: 44", "Tip Length: 2.25",
+                                      "Tip Weight: 3"};
+        for (const QString& line : headless) {
+            if (kind == SheetKind::MoiMatchingByLength)
+                EXPECT_TRUE(hasLine(line)) << line.toStdString() << "\n" << text.toStdString();
+            else
+                EXPECT_FALSE(text.contains(line.section(u':', 0, 0) + u':')) << line.toStdString();
+        }
         EXPECT_TRUE(text.contains("Page 1 of 1"));
         const QSet<QString> found = words(text);
         for (int col = 1; col <= sheet.columnCount(); ++col) {
@@ -384,8 +477,8 @@ TEST_F(SheetPrintLayoutTest, PdfOfPagesTwoToThreeHoldsThoseTwoPagesOnly) {
     Worksheet sheet(SheetKind::MoiMatchingByLength);
     fillFull(sheet);
     SheetPrintSettings settings = settingsFor(sheet);
-    settings.marginLeft = settings.marginRight = 2880; // columns over two pages across
-    // Rows over two or more pages down.
+    settings.marginLeft = settings.marginRight = 4680; // columns over four pages across
+    // And, should that be fewer than four pages, rows over more pages down.
     while (layoutOf(sheet, settings).pageCount() < 4 && settings.marginTop < 14000)
         settings.marginTop += 250;
     const SheetPrintLayout layout = layoutOf(sheet, settings);
@@ -529,4 +622,79 @@ TEST_F(SheetPrintLayoutTest, AHeaderThatFitsKeepsItsLinesAndTheTitleStaysCentred
     EXPECT_NEAR((words[0].xMin + words[4].xMax) / 2, pageWidth / 2, 2.0);
     EXPECT_EQ(wordsBetween(words, QStringLiteral("Description:"), QStringLiteral("Favorite")),
               (QStringList{"Graphite", "5/8", "stiff"}));
+}
+
+TEST_F(SheetPrintLayoutTest, HeaderLabelsPrintInABoldFaceInEveryLanguage) {
+    for (const HeaderLabel& c : kHeaderLabels) {
+        const QString label = QString::fromUtf8(c.label);
+        const std::string where = std::string(c.language) + ": " + c.label;
+        const QString pdf = printLabelTwice(label, folder.filePath(QStringLiteral("label.pdf")));
+        // The only bold text on the page is the label, so a bold face in the PDF is its
+        // own: a bold CJK face where the label is Japanese or Korean.
+        const QString fonts = pdfFonts(pdf);
+        const bool cjk = QLatin1String(c.language) == u"ja" || QLatin1String(c.language) == u"ko";
+        EXPECT_TRUE(fonts.contains(
+            QRegularExpression(cjk ? QStringLiteral("CJK\\w*-Bold") : QStringLiteral("-Bold"))))
+            << where << "\n"
+            << fonts.toStdString();
+        EXPECT_EQ(lineText(firstLine(pdf)), label + u' ' + label) << where;
+        EXPECT_GT(boldInk(pdf), 1.35) << where;
+    }
+}
+
+// The child of the case below: prints each label in the fonts its environment offers.
+TEST(SheetPrintLayoutChild, DISABLED_PrintsTheHeaderLabels) {
+    const QString folder = qEnvironmentVariable("VELORIM_LABEL_FOLDER");
+    for (qsizetype i = 0; i < qsizetype(std::size(kHeaderLabels)); ++i)
+        printLabelTwice(QString::fromUtf8(kHeaderLabels[i].label),
+                        folder + QStringLiteral("/label%1.pdf").arg(i));
+}
+
+TEST_F(SheetPrintLayoutTest, HeaderLabelsPrintBoldWhereTheJapaneseAndKoreanFontHasNoBoldFace) {
+    // A machine whose Japanese and Korean font comes in Regular only: the fonts of
+    // this one with the CJK face's bold left out.
+    const auto fileOf = [](const char* pattern) {
+        return popplerOutput(QStringLiteral("fc-match"),
+                             {QStringLiteral("-f"), QStringLiteral("%{file}"), QString::fromLatin1(pattern)});
+    };
+    const QString cjk = fileOf("Noto Sans CJK JP:style=Regular");
+    if (!cjk.contains(QStringLiteral("NotoSansCJK")))
+        GTEST_SKIP() << "needs the Noto CJK fonts (fonts-noto-cjk) and fc-match";
+    const QDir fonts(folder.filePath(QStringLiteral("fonts")));
+    ASSERT_TRUE(fonts.mkpath(QStringLiteral(".")));
+    for (const QString& file : {cjk, fileOf("DejaVu Sans:style=Book"), fileOf("DejaVu Sans:style=Bold")})
+        ASSERT_TRUE(QFile::link(file, fonts.filePath(QFileInfo(file).fileName()))) << file.toStdString();
+    const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+    QFile configFile(config);
+    ASSERT_TRUE(configFile.open(QIODevice::WriteOnly));
+    const QString fontConfig = QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>%1</dir>\n"
+                                              "<cachedir>%2</cachedir>\n"
+                                              "<include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
+                                              "</fontconfig>\n")
+                                   .arg(fonts.path(), folder.filePath(QStringLiteral("cache")));
+    configFile.write(fontConfig.toUtf8());
+    configFile.close();
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    environment.insert(QStringLiteral("VELORIM_LABEL_FOLDER"), folder.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=SheetPrintLayoutChild.DISABLED_PrintsTheHeaderLabels")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+
+    for (qsizetype i = 0; i < qsizetype(std::size(kHeaderLabels)); ++i) {
+        const QString label = QString::fromUtf8(kHeaderLabels[i].label);
+        const std::string where = std::string(kHeaderLabels[i].language) + ": " + kHeaderLabels[i].label;
+        const QString pdf = folder.filePath(QStringLiteral("label%1.pdf").arg(i));
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << where;
+        // No bold CJK face to print with, yet the label is as dark as bold, and its
+        // text reads once, as typed.
+        EXPECT_FALSE(pdfFonts(pdf).contains(QRegularExpression(QStringLiteral("CJK\\w*-Bold")))) << where;
+        EXPECT_EQ(lineText(firstLine(pdf)), label + u' ' + label) << where;
+        EXPECT_GT(boldInk(pdf), 1.35) << where;
+    }
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include <algorithm>
+#include <cstdlib>
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -99,6 +101,31 @@ std::optional<OtherUser> otherUser(QString* whyNot) {
     if (!outcome.user && whyNot)
         *whyNot = outcome.whyNot;
     return outcome.user;
+}
+
+ActingAs::ActingAs(const OtherUser& user) : m_uid(::geteuid()), m_gid(::getegid()) {
+    const int count = ::getgroups(0, nullptr);
+    m_groups.resize(static_cast<std::size_t>(std::max(count, 0)));
+    if (count < 0 || ::getgroups(count, m_groups.data()) != count)
+        return;
+    // The groups and the group first: once the user is no longer root, neither
+    // can be changed.
+    if (::setgroups(1, &user.gid) != 0)
+        return;
+    if (::setegid(user.gid) != 0 || ::seteuid(user.uid) != 0) {
+        ::setegid(m_gid);
+        ::setgroups(m_groups.size(), m_groups.data());
+        return;
+    }
+    m_ok = true;
+}
+
+ActingAs::~ActingAs() {
+    if (!m_ok)
+        return;
+    // Root again first, which may then take back its group and groups.
+    if (::seteuid(m_uid) != 0 || ::setegid(m_gid) != 0 || ::setgroups(m_groups.size(), m_groups.data()) != 0)
+        std::abort(); // the rest of the tests would run as somebody else
 }
 
 void runAsOtherUser(QProcess& process, const OtherUser& user) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <sys/types.h>
+#include <vector>
 
 namespace velorim::test {
 
@@ -27,5 +28,26 @@ std::optional<OtherUser> otherUser(QString* whyNot = nullptr);
 // in that order, and it ends with exit code 127 before running anything when
 // one of them cannot be.
 void runAsOtherUser(QProcess& process, const OtherUser& user);
+
+// While it lives, this program acts as user: its effective user, group and
+// groups are theirs, so the system checks permissions on it as on them (root
+// passes every check). Root again once it goes. For a step the window takes as
+// an ordinary user would, without leaving the test.
+class ActingAs {
+public:
+    explicit ActingAs(const OtherUser& user);
+    ~ActingAs();
+    ActingAs(const ActingAs&) = delete;
+    ActingAs& operator=(const ActingAs&) = delete;
+
+    // False when the ids could not be taken on (the program is then as before).
+    bool ok() const { return m_ok; }
+
+private:
+    uid_t m_uid;
+    gid_t m_gid;
+    std::vector<gid_t> m_groups;
+    bool m_ok = false;
+};
 
 } // namespace velorim::test

@@ -1,13 +1,15 @@
 #pragma once
 // What a PDF file holds, read back with poppler's tools: its text, the words of a
-// page where they stand, and the fonts its pages use (an italic face shows up as
-// one of its own).
+// page where they stand, the fonts its pages use (an italic face shows up as one of
+// its own) and the first page as it looks.
 
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace velorim::test {
 
@@ -24,6 +26,16 @@ inline QString pdfText(const QString& path) {
 
 inline QString pdfFonts(const QString& path) {
     return popplerOutput(QStringLiteral("pdffonts"), {path});
+}
+
+// The first page of a PDF as poppler draws it, in shades of grey, `dpi` pixels per inch.
+inline QImage pdfPageImage(const QString& path, int dpi) {
+    QTemporaryDir folder;
+    const QString prefix = folder.filePath(QStringLiteral("page"));
+    popplerOutput(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                   QStringLiteral("-png"), QStringLiteral("-singlefile"), path, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
 }
 
 // A word of a PDF page as pdftotext -bbox gives it, in points from the top left.

@@ -4,6 +4,7 @@
 // text needs. With a pseudo language installed it also lists each text shown
 // that no translator was asked for.
 
+#include "render/text_breaks.h"
 #include "support/pseudo_translator.h"
 
 #include <QAbstractButton>
@@ -76,8 +77,8 @@ public:
 
     void fits(const QWidget* widget, const QString& what, const QString& text, int need, int room) {
         if (m_check.clipping && need > room)
-            m_problems.append(describe(widget, what + QStringLiteral(" needs %1 px, has %2").arg(need).arg(room),
-                                       text));
+            m_problems.append(
+                describe(widget, what + QStringLiteral(" needs %1 px, has %2").arg(need).arg(room), text));
     }
 
     void menu(const QWidget* owner, const QList<QAction*>& actions) {
@@ -131,8 +132,10 @@ private:
         if (!m_check.clipping || !holdsText(w) || !w->parentWidget())
             return;
         if (!w->parentWidget()->rect().contains(w->geometry()))
-            m_problems.append(describe(w, QStringLiteral("leaves its frame"), w->property("text").toString()));
-        const QList<QWidget*> siblings = w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            m_problems.append(
+                describe(w, QStringLiteral("leaves its frame"), w->property("text").toString()));
+        const QList<QWidget*> siblings =
+            w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
             const QWidget* other = siblings[i];
             if (other->isVisibleTo(w->parentWidget()) && !other->isWindow() && holdsText(other) &&
@@ -173,7 +176,8 @@ private:
         QStyleOptionButton option;
         option.initFrom(button);
         option.rect = button->rect();
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
         need = button->fontMetrics().horizontalAdvance(shown) + icon;
         fits(button, QStringLiteral("button width"), shown, need, contents.width());
@@ -184,8 +188,8 @@ private:
         if (shown.isEmpty())
             return;
         translated(group, QStringLiteral("frame title"), shown);
-        fits(group, QStringLiteral("frame title width"), shown, group->fontMetrics().horizontalAdvance(shown) + 16,
-             group->width());
+        fits(group, QStringLiteral("frame title width"), shown,
+             group->fontMetrics().horizontalAdvance(shown) + 16, group->width());
     }
 
     void tabBar(const QTabBar* tabs) {
@@ -194,7 +198,8 @@ private:
             translated(tabs, QStringLiteral("tab"), shown);
             const QRect rect = tabs->tabRect(i);
             fits(tabs, QStringLiteral("tab width"), shown,
-                 tabs->fontMetrics().horizontalAdvance(shown) + 2 * tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace) / 2,
+                 tabs->fontMetrics().horizontalAdvance(shown) +
+                     2 * tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace) / 2,
                  rect.width());
             fits(tabs, QStringLiteral("tab end"), shown, rect.right(), tabs->width() - 1);
         }
@@ -214,8 +219,9 @@ private:
             const QString shown = table->model()->headerData(col, Qt::Horizontal).toString();
             translated(table, QStringLiteral("column %1 caption").arg(col + 1), shown);
             const int room = header->sectionSize(col) - 2 * margin;
-            const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 10000),
-                                                       Qt::AlignCenter | Qt::TextWordWrap, shown);
+            // The lines the caption takes when it wraps between words, as the grid wraps it.
+            const QString lines = render::captionLines(shown, QFontMetricsF(bold), room).join(u'\n');
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, room, 10000), Qt::AlignCenter, lines);
             fits(table, QStringLiteral("column %1 caption width").arg(col + 1), shown, wrapped.width(), room);
             fits(table, QStringLiteral("column %1 caption height").arg(col + 1), shown, wrapped.height(),
                  header->height() - 2);

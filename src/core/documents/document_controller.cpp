@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 namespace velorim {
 
@@ -19,7 +20,8 @@ namespace {
 
 const QString kLastPath = QStringLiteral("LastPath");
 
-QString openFilter(SheetKind kind) {
+// The filter of one sheet's files, as that sheet's dialogs have always listed them.
+QString sheetFilter(SheetKind kind) {
     switch (kind) {
     case SheetKind::AssembledClubMoi:
         return QCoreApplication::translate("DocumentController", "Mass Adjustment Datas") +
@@ -33,11 +35,21 @@ QString openFilter(SheetKind kind) {
     return {};
 }
 
+// Open lists every worksheet at first, then each sheet's files: a file opens on
+// the sheet of its kind, whichever tab is in view.
+QString openFilter() {
+    QStringList filters{QCoreApplication::translate("DocumentController", "Velorim worksheets") +
+                        QStringLiteral(" (*.cm1 *.cm2 *.cm3)|*.cm1;*.cm2;*.cm3")};
+    for (SheetKind kind : kAllSheetKinds)
+        filters.append(sheetFilter(kind));
+    return filters.join(u'|');
+}
+
 QString saveFilter(SheetKind kind) {
     if (kind == SheetKind::ComponentMoiMatching)
         return QCoreApplication::translate("DocumentController", "BP MOI Datas") +
                QStringLiteral("(*.cm3)|*.cm3");
-    return openFilter(kind);
+    return sheetFilter(kind);
 }
 
 QString newConfirmation(SheetKind kind) {
@@ -127,7 +139,7 @@ void DocumentController::rememberFolder(const FileDialogResult& chosen) {
     const SettingsResult written =
         m_settings.WriteSetting(kProgramSettingsApp, kProgramSettingsSection, kLastPath, folder);
     if (!written.ok)
-        m_prompter.message(written.message);
+        m_prompter.messageAbout(written.message, written.detail);
 }
 
 bool DocumentController::maybeSave(SheetKind kind) {
@@ -175,11 +187,15 @@ void DocumentController::fileUsed(SheetKind kind, const QString& path) const {
         m_fileUsed(kind, path);
 }
 
-bool DocumentController::Open(SheetKind kind) {
-    if (!maybeSave(kind))
-        return false;
-    const FileDialogResult chosen = m_dialogs.showOpen({rememberedFolder(), openFilter(kind), QString()});
-    const bool loaded = !chosen.path.isEmpty() && OpenPath(kind, chosen.path);
+bool DocumentController::Open(SheetKind shown) {
+    const FileDialogResult chosen = m_dialogs.showOpen({rememberedFolder(), openFilter(), QString()});
+    bool loaded = false;
+    if (!chosen.path.isEmpty()) {
+        // A name of no worksheet type is the sheet in view's to refuse.
+        SheetKind kind = shown;
+        sheetKindOfFile(chosen.path, &kind);
+        loaded = m_openOn ? m_openOn(kind, chosen.path) : maybeSave(kind) && OpenPath(kind, chosen.path);
+    }
     rememberFolder(chosen);
     return loaded;
 }
@@ -193,7 +209,7 @@ bool DocumentController::OpenPath(SheetKind kind, const QString& path) {
     // The sheet changes only once the whole file has been read.
     const SheetLoadResult read = LoadSheetFile(kind, path);
     if (!read.ok) {
-        m_prompter.messageAbout(read.message, path);
+        m_prompter.messageAbout(read.message, pathAndReason(path, read.reason));
         return false;
     }
     applySheetData(sheet(kind), read.data);
@@ -202,9 +218,25 @@ bool DocumentController::OpenPath(SheetKind kind, const QString& path) {
     return true;
 }
 
+DocumentController::WriteCheck DocumentController::checkBeforeWriting(SheetKind kind) {
+    // What the file refuses is said first: a question about texts would be in vain.
+    QByteArray record;
+    QString error;
+    if (!encodeSheetRecord(sheet(kind), &record, &error)) {
+        m_prompter.message(error);
+        return WriteCheck::Refused;
+    }
+    const QList<UnheldText> unheld = unheldTexts(sheet(kind));
+    if (unheld.isEmpty() || m_prompter.confirmDefaultNo(unheldTextsQuestion(sheet(kind), unheld)))
+        return WriteCheck::Go;
+    return WriteCheck::Declined;
+}
+
 bool DocumentController::SaveSheet(SheetKind kind) {
     if (!hasFileType(fileName(kind), kind))
         return SaveSheetAs(kind);
+    if (checkBeforeWriting(kind) != WriteCheck::Go)
+        return false;
     const QString path = filePath(kind);
     const FileWriteResult written = WriteSheetFile(sheet(kind), path);
     if (!written.ok) {
@@ -226,17 +258,29 @@ bool DocumentController::SaveSheetAs(SheetKind kind) {
                 QCoreApplication::translate("DocumentController", "The file type is not support!"),
                 chosen.path);
         } else {
-            const FileWriteResult written = WriteSheetFile(sheet(kind), chosen.path);
-            if (!written.ok) {
+            switch (checkBeforeWriting(kind)) {
+            case WriteCheck::Refused:
                 // The command ends here; the folder is not remembered.
-                m_prompter.message(written.error);
                 return false;
+            case WriteCheck::Declined:
+                // Nothing is written; the folder is remembered as after a cancelled
+                // dialog, for the save that follows once the text is mended.
+                break;
+            case WriteCheck::Go: {
+                const FileWriteResult written = WriteSheetFile(sheet(kind), chosen.path);
+                if (!written.ok) {
+                    // The command ends here; the folder is not remembered.
+                    m_prompter.message(written.error);
+                    return false;
+                }
+                // The sheet now belongs to the file it was saved as, so the next Save
+                // writes there and not into the file it came from.
+                document(kind).setFile(QFileInfo(chosen.path).fileName(), chosen.path);
+                saved = true;
+                fileUsed(kind, chosen.path);
+                break;
             }
-            // The sheet now belongs to the file it was saved as, so the next Save
-            // writes there and not into the file it came from.
-            document(kind).setFile(QFileInfo(chosen.path).fileName(), chosen.path);
-            saved = true;
-            fileUsed(kind, chosen.path);
+            }
         }
     }
     rememberFolder(chosen);

@@ -35,11 +35,20 @@ public:
     // whole, the sheet written. New and Open leave the sheet unchanged-since-saved;
     // so do Save and Save As when they write.
     bool New(SheetKind kind);
-    bool Open(SheetKind kind);
+    // File > Open with the sheet `shown` in view: the dialog offers every
+    // worksheet, and the chosen file goes to the sheet of its kind (a name of no
+    // worksheet type to `shown`, which refuses it), through the open handler.
+    bool Open(SheetKind shown);
     // What Open does once a file is chosen: checks the type, reads the whole file,
     // puts it in the sheet and makes it the sheet's file. False when refused or
     // not read (the reason has been shown). It does not ask about changes.
     bool OpenPath(SheetKind kind, const QString& path);
+
+    // Where Open hands the chosen file and its sheet. Without one, Open asks
+    // about that sheet's changes (maybeSave) and then runs OpenPath; the window
+    // shows the sheet's tab first and keeps the step for Undo.
+    using OpenHandler = std::function<bool(SheetKind kind, const QString& path)>;
+    void setOpenHandler(OpenHandler handler) { m_openOn = std::move(handler); }
     bool SaveSheet(SheetKind kind);
     bool SaveSheetAs(SheetKind kind);
 
@@ -68,6 +77,11 @@ public:
     void setFileUsedHandler(FileUsedHandler handler) { m_fileUsed = std::move(handler); }
 
 private:
+    // Whether a save may write the sheet: Refused when the file cannot take it (the
+    // reason has been shown), Declined when the user kept it from changing texts.
+    enum class WriteCheck { Go, Declined, Refused };
+    WriteCheck checkBeforeWriting(SheetKind kind);
+
     void fileUsed(SheetKind kind, const QString& path) const;
     DocumentSheet& document(SheetKind kind) const { return *m_documents[static_cast<std::size_t>(kind)]; }
     Worksheet& sheet(SheetKind kind) const;
@@ -78,6 +92,7 @@ private:
     SettingsStore& m_settings;
     QString m_firstFolder;
     FileUsedHandler m_fileUsed;
+    OpenHandler m_openOn;
 };
 
 } // namespace velorim

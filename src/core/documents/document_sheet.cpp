@@ -16,18 +16,23 @@ bool recordOf(const Worksheet& sheet, QByteArray* record) {
 } // namespace
 
 DocumentSheet::DocumentSheet(Worksheet& sheet) : m_sheet(sheet) {
+    rememberSaved();
+}
+
+void DocumentSheet::rememberSaved() {
     m_file.savedValid = recordOf(m_sheet, &m_file.saved);
+    m_file.savedUnheld = unheldTexts(m_sheet);
 }
 
 void DocumentSheet::setFile(const QString& name, const QString& path) {
     m_file.name = name;
     m_file.path = path;
-    m_file.savedValid = recordOf(m_sheet, &m_file.saved);
+    rememberSaved();
     fileStateChanged();
 }
 
 void DocumentSheet::markSaved() {
-    m_file.savedValid = recordOf(m_sheet, &m_file.saved);
+    rememberSaved();
     fileStateChanged();
 }
 
@@ -35,7 +40,7 @@ bool DocumentSheet::isModified() const {
     QByteArray now;
     if (!recordOf(m_sheet, &now) || !m_file.savedValid)
         return true;
-    return now != m_file.saved;
+    return now != m_file.saved || unheldTexts(m_sheet) != m_file.savedUnheld;
 }
 
 void DocumentSheet::setFileState(const FileState& state) {

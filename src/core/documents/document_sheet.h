@@ -5,7 +5,10 @@
 // (an empty sheet's after New), so a calculation alone, or an undo back to the
 // saved state, leaves it unchanged.
 
+#include "core/documents/sheet_file.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace velorim {
@@ -16,9 +19,12 @@ class DocumentSheet {
 public:
     // What ties the sheet to its file; undo steps that swap files keep it whole.
     struct FileState {
-        QString name;       // shown in the title; empty for no file
-        QString path;       // full path
-        QByteArray saved;   // the record as last opened or saved
+        QString name;     // shown in the title; empty for no file
+        QString path;     // full path
+        QByteArray saved; // the record as last opened or saved
+        // Its texts that the record keeps with "?" in them, as they were typed: the
+        // record alone cannot tell a club set typed in Japanese from "????".
+        QList<UnheldText> savedUnheld;
         bool savedValid = false;
         friend bool operator==(const FileState&, const FileState&) = default;
     };
@@ -46,6 +52,8 @@ protected:
     virtual void fileStateChanged() {}
 
 private:
+    void rememberSaved();
+
     Worksheet& m_sheet;
     FileState m_file;
 };

@@ -76,6 +76,11 @@ qsizetype minimumRowBytes(std::span<const RowField> layout) {
 constexpr HeadlessField kHeadlessOrder[] = {HeadlessField::HeadlessClubMoi, HeadlessField::ShaftLength,
                                             HeadlessField::TipWeight, HeadlessField::TipLength};
 
+// The labels of the text boxes as the page shows them beside the boxes.
+const char* const kClubSetLabel = QT_TRANSLATE_NOOP("SheetFile", "Club Set");
+const char* const kDescriptionLabel = QT_TRANSLATE_NOOP("SheetFile", "Description");
+const char* const kFavoriteClubLabel = QT_TRANSLATE_NOOP("SheetFile", "Favorite Club");
+
 // The labels of the number boxes as the page shows them beside the boxes; the
 // headless ones in kHeadlessOrder.
 const char* const kFavoriteMoiLabel = QT_TRANSLATE_NOOP("SheetFile", "Favorite Club MOI");
@@ -409,9 +414,10 @@ SheetData sheetOf(SheetKind kind, const SheetRecord& record) {
     return sheet.data();
 }
 
-SheetLoadResult loadFailure(const QString& message) {
+SheetLoadResult loadFailure(const QString& message, const QString& reason = QString()) {
     SheetLoadResult result;
     result.message = message;
+    result.reason = reason;
     return result;
 }
 
@@ -466,16 +472,16 @@ bool encodeSheetRecord(const Worksheet& sheet, QByteArray* record, QString* erro
         return false;
     out.float32(favoriteMoi);
     if (!out.text(header.favoriteClub)) {
-        *error = boxTooLongError(QT_TRANSLATE_NOOP("SheetFile", "Favorite Club"));
+        *error = boxTooLongError(kFavoriteClubLabel);
         return false;
     }
     out.int16(static_cast<qint16>(setRows));
     if (!out.text(header.clubSet)) {
-        *error = boxTooLongError(QT_TRANSLATE_NOOP("SheetFile", "Club Set"));
+        *error = boxTooLongError(kClubSetLabel);
         return false;
     }
     if (!out.text(header.description)) {
-        *error = boxTooLongError(QT_TRANSLATE_NOOP("SheetFile", "Description"));
+        *error = boxTooLongError(kDescriptionLabel);
         return false;
     }
     if (sheet.kind() == SheetKind::MoiMatchingByLength) {
@@ -542,6 +548,132 @@ std::optional<UnkeptNumber> firstUnkeptNumber(const Worksheet& sheet) {
     return std::nullopt;
 }
 
+QList<UnheldText> unheldTexts(const Worksheet& sheet) {
+    QList<UnheldText> found;
+    auto look = [&found](const QString& text, int column, int row, const char* box) {
+        if (!windows1252Holds(text))
+            found.append({text, fromWindows1252(toWindows1252(text)), column, row, box});
+    };
+    const SetHeader& header = sheet.header();
+    look(header.clubSet, 0, 0, kClubSetLabel);
+    look(header.description, 0, 0, kDescriptionLabel);
+    look(header.favoriteClub, 0, 0, kFavoriteClubLabel);
+    for (int row = 1; row <= sheet.rowCount(); ++row) {
+        for (const RowField& field : rowLayout(sheet.kind())) {
+            if (field.type == FieldType::Text)
+                look(sheet.cellText(field.column, row), field.column, row, nullptr);
+        }
+    }
+    return found;
+}
+
+QString unheldTextPlace(const Worksheet& sheet, const UnheldText& unheld) {
+    if (unheld.box)
+        return sheetFileText(unheld.box);
+    //: A cell of the table: %1 is the row number, %2 the column's caption.
+    return QCoreApplication::translate("SheetFile", "Row %1, %2")
+        .arg(QString::number(unheld.row), columnName(sheet, unheld.column));
+}
+
+QuotedUnheld quoteUnheld(const QString& text) {
+    constexpr qsizetype kQuotedCharacters = 40;
+    // Counted in characters, so that a cut never splits a surrogate pair: where
+    // each one starts, and the end.
+    QList<qsizetype> starts;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        starts.append(i);
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    const qsizetype count = starts.size();
+    starts.append(text.size());
+    QString typed;
+    if (count <= kQuotedCharacters) {
+        typed = text;
+    } else {
+        qsizetype first = 0;
+        while (first < count &&
+               windows1252Holds(text.sliced(starts[first], starts[first + 1] - starts[first])))
+            ++first;
+        // The first character the file changes stays in view, a third of the way in.
+        const qsizetype from =
+            std::clamp(first - kQuotedCharacters / 3, qsizetype(0), count - kQuotedCharacters);
+        const qsizetype to = from + kQuotedCharacters;
+        if (from > 0)
+            typed += u'\u2026';
+        typed += text.sliced(starts[from], starts[to] - starts[from]);
+        if (to < count)
+            typed += u'\u2026';
+    }
+    // The ellipsis has a Windows-1252 byte, so a cut shows alike in both.
+    QuotedUnheld quoted{typed, fromWindows1252(toWindows1252(typed))};
+    for (QString* shown : {&quoted.typed, &quoted.back}) {
+        shown->replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5"));
+        shown->replace(u'\n', u'\u21B5');
+        shown->replace(u'\r', u'\u21B5');
+    }
+    return quoted;
+}
+
+QString unheldTextTip(const QString& text) {
+    if (windows1252Holds(text))
+        return {};
+    //: The tip of a box or cell whose text holds characters a worksheet file cannot keep; %1 is the text as
+    //: the file would give it back.
+    return QCoreApplication::translate("SheetFile", "Worksheet files keep only Western European characters: "
+                                                    "this text would be saved as \"%1\".")
+        .arg(quoteUnheld(text).back);
+}
+
+QString unheldTextsQuestion(const Worksheet& sheet, const QList<UnheldText>& unheld) {
+    //: Follows the list of texts a save would change; Yes saves them with "?", No saves nothing.
+    const QString ask = QCoreApplication::translate(
+        "SheetFile", "Save anyway, with \"?\" for each character the file cannot keep? Choose No to "
+                     "save nothing and change the text first.");
+    if (unheld.size() == 1) {
+        const UnheldText& only = unheld.first();
+        const QuotedUnheld quoted = quoteUnheld(only.text);
+        QString problem;
+        if (only.box) {
+            //: %1 is the label of a box on the sheet, %2 its text as typed, %3 as the file would give it
+            //: back.
+            problem =
+                QCoreApplication::translate(
+                    "SheetFile", "The %1 box cannot be saved as typed: worksheet files keep only Western "
+                                 "European characters, and \"%2\" would come back as \"%3\".")
+                    .arg(sheetFileText(only.box), quoted.typed, quoted.back);
+        } else {
+            //: %1 is the column's caption, %2 the row number, %3 the text as typed, %4 as the file would give
+            //: it back.
+            problem =
+                QCoreApplication::translate(
+                    "SheetFile", "The cell \"%1\" of row %2 cannot be saved as typed: worksheet files keep "
+                                 "only Western European characters, and \"%3\" would come back as \"%4\".")
+                    .arg(columnName(sheet, only.column), QString::number(only.row), quoted.typed,
+                         quoted.back);
+        }
+        return problem + QStringLiteral("\r\n") + ask;
+    }
+    // A sheet can hold fifteen such texts; a few of them say enough.
+    constexpr qsizetype kListed = 4;
+    QStringList lines{QCoreApplication::translate(
+        "SheetFile", "These texts cannot be saved as typed: worksheet files keep only Western European "
+                     "characters, and each would come back changed:")};
+    for (qsizetype i = 0; i < unheld.size() && i < kListed; ++i) {
+        const QuotedUnheld quoted = quoteUnheld(unheld[i].text);
+        //: One line of a list: %1 is where the text is (a box, or a row and column), %2 the text as typed, %3
+        //: as the file would give it back.
+        lines.append(QCoreApplication::translate("SheetFile", "%1: \"%2\" would come back as \"%3\"")
+                         .arg(unheldTextPlace(sheet, unheld[i]), quoted.typed, quoted.back));
+    }
+    if (const int more = static_cast<int>(unheld.size() - kListed); more > 0) {
+        //: Ends the list of texts a save would change when it is too long to show whole.
+        lines.append(QCoreApplication::translate("SheetFile", "and %n more", nullptr, more));
+    }
+    lines.append(ask);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 FileWriteResult WriteSheetFile(const Worksheet& sheet, const QString& path) {
     QByteArray record;
     QString error;
@@ -565,7 +697,7 @@ SheetLoadResult LoadSheetFile(SheetKind kind, const QString& path) {
     if (file.status == FileReadStatus::NotFound)
         return loadFailure(fileNotFoundMessage());
     if (!file.ok())
-        return loadFailure(fileTypeNotSupportedMessage());
+        return loadFailure(fileTypeNotSupportedMessage(), file.reason);
     return loadSheetRecord(kind, file.bytes);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -50,6 +51,41 @@ std::optional<UnkeptNumber> unkeptBoxNumber(const QString& text);
 // then the boxes in file order.
 std::optional<UnkeptNumber> firstUnkeptNumber(const Worksheet& sheet);
 
+// A text the file would give back otherwise than typed: the file keeps texts in
+// Windows-1252, and a character that code page has no byte for is kept as "?".
+struct UnheldText {
+    QString text;   // as typed
+    QString back;   // as the file would give it back
+    int column = 0; // in a cell: its column and row; 0 for a box
+    int row = 0;
+    const char* box = nullptr; // the box's label (SheetFile context), for a box
+    friend bool operator==(const UnheldText&, const UnheldText&) = default;
+};
+
+// Every text of the sheet the file would not give back as typed, in the order the
+// page shows them: the boxes from the top, then the cells row by row.
+QList<UnheldText> unheldTexts(const Worksheet& sheet);
+
+// Where an unheld text is, as the page names it: "Club Set", "Row 3, Club No.".
+QString unheldTextPlace(const Worksheet& sheet, const UnheldText& unheld);
+
+// The part of a text a message quotes, typed and given back: the whole
+// text when it is short, else a stretch around the first character the file
+// cannot hold, with "\u2026" where it was cut; a line break shows as "\u21B5".
+struct QuotedUnheld {
+    QString typed;
+    QString back;
+};
+QuotedUnheld quoteUnheld(const QString& text);
+
+// What a box or cell holding the text says while it is typed, before any save
+// asks: nothing when the file keeps the text as typed.
+QString unheldTextTip(const QString& text);
+
+// Asks before a save that would change texts: which, and how they would come back
+// (a few of them when there are many).
+QString unheldTextsQuestion(const Worksheet& sheet, const QList<UnheldText>& unheld);
+
 // Writes the sheet's record to path, replacing the file only once the whole
 // record is safely written. Shows nothing.
 FileWriteResult WriteSheetFile(const Worksheet& sheet, const QString& path);
@@ -60,10 +96,15 @@ struct SheetLoadResult {
     bool ok = false;
     SheetData data;  // every header box, headless box and row, when ok
     QString message; // "File not found!" or "File Type not Supported", when !ok
+    // Why, as the end of a sentence, when the file itself could not be read (a
+    // folder, a pipe, a device, too large, no permission); empty for a missing
+    // file and for bytes that are no record of the kind, which the message says.
+    QString reason;
 };
 
 // Reads the file at path as a record of that kind. Only a regular file of at
-// most kMaxInputFileBytes is read; anything else is "File Type not Supported".
+// most kMaxInputFileBytes is read; anything else is "File Type not Supported",
+// with readRegularFile's reason, the one every reader of the program gives.
 SheetLoadResult LoadSheetFile(SheetKind kind, const QString& path);
 
 // LoadSheetFile on bytes already read: the record starts at the first byte,

@@ -48,4 +48,13 @@ QByteArray toWindows1252(const QString& text) {
     return bytes;
 }
 
+bool windows1252Holds(const QString& text) {
+    for (const QChar c : text) {
+        // A surrogate, paired or not, is outside the code page.
+        if (c != u'?' && byteFor(c.unicode()) == '?')
+            return false;
+    }
+    return true;
+}
+
 } // namespace velorim

@@ -17,4 +17,8 @@ QString fromWindows1252(QByteArrayView bytes);
 // a character outside the Basic Multilingual Plane) becomes '?'.
 QByteArray toWindows1252(const QString& text);
 
+// Whether the text comes back from toWindows1252 and fromWindows1252 as it went
+// in: false when a character has no Windows-1252 byte.
+bool windows1252Holds(const QString& text);
+
 } // namespace velorim

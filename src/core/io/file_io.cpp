@@ -123,6 +123,14 @@ QString errorReason(int error) {
     }
 }
 
+QString pathAndReason(const QString& path, const QString& reason) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (reason.isEmpty())
+        return shown;
+    //: %1 is a file's path, %2 why it was refused ("it is a pipe (FIFO), not a regular file").
+    return QCoreApplication::translate("FileIo", "%1: %2").arg(shown, reason);
+}
+
 namespace {
 
 bool usableName(const QString& path) {
@@ -159,6 +167,26 @@ FileReadResult failureFromErrno(int error) {
     default:
         return readFailure(FileReadStatus::Unreadable, errorReason(error));
     }
+}
+
+QString shownFolder(const std::string& folder) {
+    return QDir::toNativeSeparators(
+        pathFromNative(QByteArray::fromStdString(platform::absolutePath(folder))));
+}
+
+// Why a save failed. A folder that refused the new content's file, or its
+// taking the target's place, is named: the user sees a file they may write
+// to, and would not think of its folder.
+QString replaceReason(const platform::ReplaceResult& replaced) {
+    if (replaced.error == 0)
+        return describeType(replaced.refused);
+    if (replaced.folder.empty() || (replaced.error != EACCES && replaced.error != EPERM))
+        return errorReason(replaced.error);
+    //: %1 is the folder that holds the file being saved.
+    return QCoreApplication::translate("FileIo",
+                                       "the folder %1 does not allow new files (permission denied), and a "
+                                       "save writes its new content beside the file first")
+        .arg(shownFolder(replaced.folder));
 }
 
 } // namespace
@@ -235,6 +263,39 @@ FileReadResult readRegularFile(const QString& path, qint64 maxBytes) {
     return result;
 }
 
+bool makeFolders(const QString& folder, QString* why) {
+    // Up from the folder itself to the first one that is there, which must be
+    // a folder; then the missing ones from the top down. The first one that is
+    // in the way, or cannot be made, is the one to name.
+    std::vector<std::string> missing;
+    for (std::string part = nativePath(absoluteFilePath(folder)).toStdString();;) {
+        const platform::FileInfo info = platform::fileInfo(part);
+        if (info.exists) {
+            if (info.type != platform::FileType::Folder) {
+                //: %1 is a path where a folder should be.
+                *why = QCoreApplication::translate("FileIo", "%1 is not a folder").arg(shownFolder(part));
+                return false;
+            }
+            break;
+        }
+        missing.push_back(part);
+        const std::string parent = platform::parentFolder(part);
+        if (parent == part || parent == ".")
+            break;
+        part = parent;
+    }
+    for (auto part = missing.rbegin(); part != missing.rend(); ++part) {
+        int error = 0;
+        if (!platform::makeFolder(*part, &error) && error != EEXIST) {
+            //: %1 is a folder, %2 why it could not be made ("permission denied").
+            *why = QCoreApplication::translate("FileIo", "the folder %1 could not be made: %2")
+                       .arg(shownFolder(*part), errorReason(error));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isRegularFile(const QString& path) {
     if (!usableName(path))
         return false;
@@ -256,9 +317,7 @@ FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes) {
         nativePath(path).toStdString(), bytes.data(), static_cast<std::size_t>(bytes.size()));
     if (replaced.ok)
         return {true, QString(), QString()};
-    if (replaced.error == 0)
-        return failed(describeType(replaced.refused));
-    return failed(errorReason(replaced.error));
+    return failed(replaceReason(replaced));
 }
 
 QString pendingFilePath(const QString& path) {

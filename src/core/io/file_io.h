@@ -58,7 +58,8 @@ struct FileWriteResult {
 // with other users nobody can take it first to stop the save. Two saves of the
 // same file at once do not wait for each other: each replaces the file whole,
 // and the one that ends last stays. The error reads "The file <path> could not
-// be written: <reason>."
+// be written: <reason>."; a folder that refuses the new file is named in the
+// reason, as the file itself may well be writable.
 FileWriteResult writeWholeFile(const QString& path, QByteArrayView bytes);
 
 // For tests, which plant files where a save puts its new content: the hidden
@@ -89,6 +90,14 @@ void setPendingNameRandomsForTests(const std::vector<quint64>& randoms);
 // The reason behind a failed system call (an errno value), said for a user as
 // the end of a sentence: "the disk is full".
 QString errorReason(int error);
+
+// The line under a message about a file: its path, followed by why when a
+// reason is known ("/home/me/pipe.cm1: it is a pipe (FIFO), not a regular file").
+QString pathAndReason(const QString& path, const QString& reason);
+
+// Makes the folder and the folders above it that are missing. False, with why
+// as the end of a sentence naming the folder at fault, when one cannot be made.
+bool makeFolders(const QString& folder, QString* why);
 
 // Called first thing by every program that writes files: a write past the
 // system's file size limit ("ulimit -f") then fails like a full disk, with the

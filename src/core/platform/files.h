@@ -62,10 +62,17 @@ struct ReplaceResult {
     bool ok = false;
     int error = 0;                        // when !ok and the target is a regular file or nothing
     FileType refused = FileType::Regular; // when !ok and error is 0: what stands at the target
+    // When the error came from the folder that holds the target (the new
+    // content's file could not be made there, or not take the target's name):
+    // that folder, so that the user is told of it rather than of the file.
+    std::string folder;
 
-    static ReplaceResult done() { return {true, 0, FileType::Regular}; }
-    static ReplaceResult failed(int error) { return {false, error, FileType::Regular}; }
-    static ReplaceResult refusedFor(FileType type) { return {false, 0, type}; }
+    static ReplaceResult done() { return {true, 0, FileType::Regular, {}}; }
+    static ReplaceResult failed(int error) { return {false, error, FileType::Regular, {}}; }
+    static ReplaceResult failedIn(const std::string& folder, int error) {
+        return {false, error, FileType::Regular, folder};
+    }
+    static ReplaceResult refusedFor(FileType type) { return {false, 0, type, {}}; }
 };
 
 // Makes size bytes at data the whole content of the file at path. A symbolic link
@@ -81,6 +88,10 @@ ReplaceResult replaceWholeFile(const std::string& path, const char* data, std::s
 // file that came there meanwhile is replaced depends on the system); false with
 // the system's error.
 bool renameFile(const std::string& from, const std::string& to, int* error);
+
+// Makes the folder path, whose parent is there; false with the system's error
+// (EEXIST when something already has the name).
+bool makeFolder(const std::string& path, int* error);
 
 // A write past the system's file size limit then fails like a full disk
 // instead of ending the program (SIGXFSZ); nothing to do where there is none.

@@ -423,7 +423,7 @@ ReplaceResult replaceWholeFile(const std::string& path, const char* data, std::s
 
     PendingFile file(target, kind);
     if (!file.open(&error))
-        return ReplaceResult::failed(error);
+        return ReplaceResult::failedIn(parentFolder(target), error);
 
     // The new file takes the old one's permissions (and owner, where allowed); a
     // new file gets what the user's umask gives any new file.
@@ -444,12 +444,19 @@ ReplaceResult replaceWholeFile(const std::string& path, const char* data, std::s
     if (!file.closeWriter(&error))
         return ReplaceResult::failed(error);
     if (!file.publish(target, exists, &error))
-        return ReplaceResult::failed(error);
+        return ReplaceResult::failedIn(parentFolder(target), error);
     return ReplaceResult::done();
 }
 
 bool renameFile(const std::string& from, const std::string& to, int* error) {
     if (std::rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    *error = errno;
+    return false;
+}
+
+bool makeFolder(const std::string& path, int* error) {
+    if (::mkdir(path.c_str(), 0777) == 0)
         return true;
     *error = errno;
     return false;

@@ -374,9 +374,11 @@ ReplaceResult replaceWholeFile(const std::string& path, const char* data, std::s
     if (old.exists && oldAttributes != INVALID_FILE_ATTRIBUTES && (oldAttributes & FILE_ATTRIBUTE_READONLY))
         return ReplaceResult::failed(EACCES);
 
+    // Only the pending file's making is the folder's doing here: a refused
+    // replace is as often the target held open by another program.
     PendingFile file(targetName);
     if (!file.open(&error))
-        return ReplaceResult::failed(error);
+        return ReplaceResult::failedIn(parentFolder(targetName), error);
     if (!writeAll(file.handle(), data, size, &error))
         return ReplaceResult::failed(error);
     if (!takeOverFrom(target, old.exists, oldAttributes, file.handle(), &error))
@@ -392,6 +394,13 @@ ReplaceResult replaceWholeFile(const std::string& path, const char* data, std::s
 
 bool renameFile(const std::string& from, const std::string& to, int* error) {
     if (::MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(), MOVEFILE_WRITE_THROUGH))
+        return true;
+    *error = lastErrno();
+    return false;
+}
+
+bool makeFolder(const std::string& path, int* error) {
+    if (::CreateDirectoryW(systemPath(path).c_str(), nullptr))
         return true;
     *error = lastErrno();
     return false;

@@ -8,13 +8,14 @@ set(VELORIM_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/pending_names.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pending_names.h
     ${CMAKE_CURRENT_LIST_DIR}/private_folder.h
+    ${CMAKE_CURRENT_LIST_DIR}/program_file.h
     ${CMAKE_CURRENT_LIST_DIR}/system_random.h)
 if(WIN32)
     set(velorim_platform_half win32)
 else()
     set(velorim_platform_half posix)
 endif()
-foreach(unit files local_peer paths private_folder system_random)
+foreach(unit files local_peer paths private_folder program_file system_random)
     list(APPEND VELORIM_PLATFORM_SOURCES ${CMAKE_CURRENT_LIST_DIR}/${unit}_${velorim_platform_half}.cpp)
 endforeach()
 # What the Win32 half needs of the system: wide calls throughout, Windows 10's API.
@@ -25,5 +26,5 @@ if(WIN32)
         ${CMAKE_CURRENT_LIST_DIR}/win32_support.cpp
         ${CMAKE_CURRENT_LIST_DIR}/win32_support.h)
     set(VELORIM_PLATFORM_DEFINITIONS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
-    set(VELORIM_PLATFORM_LIBRARIES bcrypt advapi32)
+    set(VELORIM_PLATFORM_LIBRARIES bcrypt advapi32 shell32)
 endif()

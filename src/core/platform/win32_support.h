@@ -23,6 +23,12 @@ std::wstring fullPath(const std::wstring& name);
 // (\\.\...) stay as they are.
 std::wstring systemPath(const std::string& path);
 
+// One command line that the C runtime's (and CommandLineToArgvW's) reading
+// splits back into exactly arguments: each quoted where it holds a blank, a
+// tab or a quote, or is empty, with its quotes and the backslashes before them
+// escaped.
+std::wstring commandLine(const std::vector<std::wstring>& arguments);
+
 // The errno value that says the same as a Win32 error.
 int errnoFrom(DWORD error);
 

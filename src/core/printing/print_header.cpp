@@ -1,5 +1,6 @@
 #include "core/printing/print_header.h"
 
+#include "core/calc/input_rules.h"
 #include "core/model/worksheet.h"
 
 #include <QCoreApplication>
@@ -173,7 +174,7 @@ QList<HeaderPiece> sheetPrintHeaderPieces(const Worksheet& sheet, const QString&
     const SetHeader& header = sheet.header();
     // The face is the program's own (a face name holds no quote); the title, the
     // labels (in the user's language) and the three boxes are taken as they stand.
-    return {
+    QList<HeaderPiece> pieces = {
         {QStringLiteral("/fn") + quoted(fontFace) + QStringLiteral("/fz") + quoted(QStringLiteral("18")) +
              QStringLiteral("/fb1/c"),
          false},
@@ -192,6 +193,22 @@ QList<HeaderPiece> sheetPrintHeaderPieces(const Worksheet& sheet, const QString&
         {header.favoriteClubMoi, true},
         {QStringLiteral("/n"), false},
     };
+    if (sheet.kind() == SheetKind::MoiMatchingByLength) {
+        // The headless club's values produced the sheet's results: with them on paper,
+        // the customer's copy can be checked and worked out again. Each box prints as
+        // typed under the name its messages give it, an empty one as its name alone.
+        for (const HeadlessRule& rule : headlessRules()) {
+            pieces.append({QStringLiteral("/fb1"), false});
+            //: A headless club box's name on the printed page, followed by the box's text.
+            pieces.append({QCoreApplication::translate("PrintHeader", "%1: ")
+                               .arg(QCoreApplication::translate("InputRules", rule.label)),
+                           true});
+            pieces.append({QStringLiteral("/fb0"), false});
+            pieces.append({sheet.headlessField(rule.field), true});
+            pieces.append({QStringLiteral("/n"), false});
+        }
+    }
+    return pieces;
 }
 
 QString BuildSheetPrintHeader(const Worksheet& sheet, const QString& fileName, const QString& fontFace) {

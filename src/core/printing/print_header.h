@@ -1,6 +1,7 @@
 #pragma once
-// The four-line page header of a printed worksheet: its text with format codes,
-// and the lines those codes describe. A slash starts a code: /fn"face", /fz"size",
+// The page header of a printed worksheet: its text with format codes, and the
+// lines those codes describe. Four lines, and on the length sheet four more with
+// the headless club's values. A slash starts a code: /fn"face", /fz"size",
 // /fb1 and /fb0 (bold on and off), /c (centre the line), /n (end the line).
 
 #include "core/model/sheet_kind.h"

@@ -22,8 +22,8 @@ namespace {
 // A settings file that cannot be used: QSettings' AccessError.
 constexpr quint32 kFileFailure = SettingsErrorCode::StoreFailure + 1;
 
-SettingsResult failure(quint32 code, const char* message) {
-    return {false, QString(), code, QCoreApplication::translate("SettingsStore", message)};
+SettingsResult failure(quint32 code, const char* message, const QString& detail = QString()) {
+    return {false, QString(), code, QCoreApplication::translate("SettingsStore", message), detail};
 }
 
 bool blank(const QString& text) {
@@ -77,26 +77,59 @@ QString lockPathOf(const QString& path) {
     return path + QStringLiteral(".lock");
 }
 
+// Why the lock could not be taken, as the end of a sentence.
+QString lockFailure(QLockFile::LockError error, const QString& lockPath) {
+    const QString shown = QDir::toNativeSeparators(lockPath);
+    switch (error) {
+    case QLockFile::LockFailedError:
+        //: %1 is the lock file's path.
+        return QCoreApplication::translate("SettingsStore",
+                                           "another copy of the program kept its lock file %1 too long")
+            .arg(shown);
+    case QLockFile::PermissionError:
+        //: %1 is the folder that holds the settings file.
+        return QCoreApplication::translate("SettingsStore",
+                                           "the folder %1 does not allow new files, and a change of the "
+                                           "settings makes its lock file there")
+            .arg(QDir::toNativeSeparators(QFileInfo(lockPath).absolutePath()));
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    //: %1 is the lock file's path.
+    return QCoreApplication::translate("SettingsStore", "its lock file %1 could not be made").arg(shown);
+}
+
 // The lock QSettings takes on the same file, so that two copies of the program
 // never interleave their changes. Never waited for without end, and a lock
 // left by a copy that died is taken over at once (QLockFile sees that its owner
-// is gone), or, when it names no owner, within a second.
-bool takeLock(QLockFile& lock, const QString& lockPath) {
-    if (!regularOrAbsent(lockPath))
+// is gone), or, when it names no owner, within a second. When it cannot be
+// taken, says why in `why`, when given.
+bool takeLock(QLockFile& lock, const QString& lockPath, QString* why = nullptr) {
+    const auto failed = [why](const QString& reason) {
+        if (why)
+            *why = reason;
         return false;
+    };
+    if (!regularOrAbsent(lockPath)) {
+        //: %1 is the lock file's path.
+        return failed(QCoreApplication::translate("SettingsStore", "its lock file %1 is not a regular file")
+                          .arg(QDir::toNativeSeparators(lockPath)));
+    }
     QElapsedTimer waited;
     waited.start();
     while (!lock.tryLock(20)) {
         if (lock.error() != QLockFile::LockFailedError)
-            return false;
+            return failed(lockFailure(lock.error(), lockPath));
         qint64 pid = 0;
         QString host;
         QString application;
         const qint64 age = qAbs(QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime()));
-        if (!lock.getLockInfo(&pid, &host, &application) && age >= kUnfinishedLockMs)
+        if (!lock.getLockInfo(&pid, &host, &application) && age >= kUnfinishedLockMs) {
             lock.removeStaleLockFile();
-        else if (waited.elapsed() >= kLockTimeoutMs)
-            return false;
+        } else if (waited.elapsed() >= kLockTimeoutMs) {
+            return failed(lockFailure(QLockFile::LockFailedError, lockPath));
+        }
     }
     return true;
 }
@@ -197,9 +230,11 @@ SettingsResult SettingsStore::peekSetting(const QString& appName, const QString&
     if (!checkArguments(appName, section, key, &result))
         return result;
     IniDocument values;
+    const QString path = filePath(appName, section);
     QString why;
-    if (!readFile(filePath(appName, section), &values, &why))
-        return failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not open registry section"));
+    if (!readFile(path, &values, &why))
+        return failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not open registry section"),
+                       pathAndReason(path, why));
     return settingIn(values, key, defaultValue);
 }
 
@@ -233,10 +268,12 @@ SettingsResult SettingsStore::readSection(const QString& appName, const QString&
                                                  "program goes on with its default settings.")
                          .arg(QDir::toNativeSeparators(path), why);
             result =
-                failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not open registry section"));
+                failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not open registry section"),
+                        pathAndReason(path, why));
         } else if (!readFile(path, values, &why) && !setAside(path, why, &notice)) {
             result =
-                failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not open registry section"));
+                failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not open registry section"),
+                        pathAndReason(path, why));
         }
     }
     tell(notice);
@@ -249,26 +286,29 @@ SettingsResult SettingsStore::updateSection(const QString& appName, const QStrin
     if (!checkNames(appName, section, &result))
         return result;
     const QString path = filePath(appName, section);
-    const auto cannotOpen = [] {
+    const auto cannotOpen = [&path](const QString& why) {
         return failure(kFileFailure,
-                       QT_TRANSLATE_NOOP("SettingsStore", "Could not open/create registry section"));
+                       QT_TRANSLATE_NOOP("SettingsStore", "Could not open/create registry section"),
+                       pathAndReason(path, why));
     };
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return cannotOpen();
+    QString why;
+    if (!makeFolders(QFileInfo(path).absolutePath(), &why))
+        return cannotOpen(why);
 
     QString notice;
     {
         QLockFile lock(lockPathOf(path));
-        if (!takeLock(lock, lockPathOf(path)))
-            return cannotOpen();
+        if (!takeLock(lock, lockPathOf(path), &why))
+            return cannotOpen(why);
         IniDocument values;
-        QString why;
         if (!readFile(path, &values, &why) && !setAside(path, why, &notice)) {
-            result = cannotOpen();
+            result = cannotOpen(why);
         } else {
             change(values);
-            if (!writeWholeFile(path, values.bytes()).ok)
-                result = failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not set key value"));
+            const FileWriteResult written = writeWholeFile(path, values.bytes());
+            if (!written.ok)
+                result = failure(kFileFailure, QT_TRANSLATE_NOOP("SettingsStore", "Could not set key value"),
+                                 pathAndReason(path, written.reason));
         }
     }
     // Told once the lock is free: the message waits for the user.

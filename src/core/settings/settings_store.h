@@ -36,6 +36,9 @@ struct SettingsResult {
     QString value;    // ReadSetting: the stored text, or the default when none is stored
     quint32 code = 0; // when !ok
     QString message;  // when !ok: "Could not set key value", ...
+    // When a settings file failed: the line under the message, its path and why
+    // ("/home/me/.config/BrightKeel/Q583916.ini: the disk is full").
+    QString detail;
 };
 
 class SettingsStore {

@@ -25,6 +25,9 @@ public:
     }
     // A question with Yes and No buttons; true for Yes.
     virtual bool confirm(const QString& text) = 0;
+    // The same for a question whose Yes gives something up: No is the answer a
+    // hurried Enter gives.
+    virtual bool confirmDefaultNo(const QString& text) { return confirm(text); }
     // A question with Save, Discard and Cancel buttons, asked before unsaved
     // changes would be lost.
     virtual SaveChoice askSave(const QString& text) = 0;

@@ -116,6 +116,22 @@ frmPrintView::frmPrintView(const render::ChartSurface& chart, const QString& tit
     resize(std::max(px(kWindowWidth), page->minimumSize().width()), px(kWindowHeight));
 }
 
+void frmPrintView::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The page shows on opening. Drawn once the window is up, so that the box has its
+    // size and a message about the paper stands over the window it speaks of.
+    if (!m_drawnOnOpening) {
+        m_drawnOnOpening = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && Picture1->page().isNull())
+                    cmdPrintPreview_Click();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void frmPrintView::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     // A page on show follows the window's size.

@@ -32,8 +32,8 @@ inline constexpr const char* kPageNotPrinted = "The page could not be printed: "
 inline constexpr const char* kPaperUnknown =
     QT_TRANSLATE_NOOP("velorim::gui::frmPrintView", "The paper size of the printer is not known.");
 
-// The page preview box: blank until a page is drawn, then the page at the
-// preview's scale, centred.
+// The page preview box: the page at the preview's scale, centred; blank only
+// while no page could be drawn.
 class PagePreviewBox : public QWidget {
     Q_OBJECT
 public:
@@ -72,12 +72,14 @@ private:
     void cmdPrint_Click();
     void cmdSavePdf_Click();
     void cmdClose_Click();
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
     const render::ChartSurface& m_chart;
     mutable std::optional<QPageLayout> m_layout; // the printer does not change while the window is open
     Prompter& m_prompter;
     PlotPrinting m_printing;
+    bool m_drawnOnOpening = false;
 
     QLineEdit* txtTitle = nullptr;
     QPushButton* cmdClose = nullptr;

@@ -16,4 +16,14 @@ std::unique_ptr<QPrinter> defaultSystemPrinter() {
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
+std::unique_ptr<QPrinter> currentPrinter(const QPrinter& chosen) {
+    // Print to File, or no printer at all, leaves the system's default.
+    if (chosen.outputFormat() == QPrinter::NativeFormat && !chosen.printerName().isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(chosen.printerName());
+        if (!info.isNull())
+            return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    return defaultSystemPrinter();
+}
+
 } // namespace velorim::gui

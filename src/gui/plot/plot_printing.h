@@ -36,4 +36,8 @@ struct PlotPrinting {
 // The system's default printer (or the first one installed), or null.
 std::unique_ptr<QPrinter> defaultSystemPrinter();
 
+// The printer the program prints on: the installed printer `chosen` names (the one
+// Printer Setup chose), else the system's default; null when none is installed.
+std::unique_ptr<QPrinter> currentPrinter(const QPrinter& chosen);
+
 } // namespace velorim::gui

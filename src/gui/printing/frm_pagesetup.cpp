@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,13 @@ const char* const kMarginNames[] = {
     QT_TRANSLATE_NOOP("velorim::gui::frmPagesetup", "right"),
     QT_TRANSLATE_NOOP("velorim::gui::frmPagesetup", "top"),
     QT_TRANSLATE_NOOP("velorim::gui::frmPagesetup", "bottom")};
+
+// The inches a margin box holds. The mask leaves the places not typed blank: "1" shows
+// as "1.  " and is one inch, as are "1." and "1.00". The displayed text, not text(),
+// because text() drops a blank between two digits and would read "1. 5" as 1.5.
+bool marginInches(const QLineEdit* box, double* inches) {
+    return parseWholeNumber(box->displayText(), inches);
+}
 
 // A drop-down list, no typing, right of its right-aligned label: the one row of `frame`.
 QComboBox* labelledList(QGroupBox* frame, const QString& caption, const char* name) {
@@ -102,6 +110,7 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
         box->setFixedWidth(
             std::max(px(495) + 6, box->fontMetrics().horizontalAdvance(QStringLiteral("0.00")) + 16));
         label->setBuddy(box);
+        box->installEventFilter(this);
         // Left and Right in the first column, Top and Bottom in the second.
         marginGrid->addWidget(label, i % 2, i < 2 ? 0 : 2);
         marginGrid->addWidget(box, i % 2, i < 2 ? 1 : 3);
@@ -153,12 +162,25 @@ frmPagesetup::frmPagesetup(SheetPreviewArea& area, SheetPrintSettings& settings,
     Combo1->setCurrentIndex(isZoomIndex(previewZoomIndex) ? previewZoomIndex : kPageHeightZoomIndex);
 }
 
+bool frmPagesetup::eventFilter(QObject* watched, QEvent* event) {
+    // A margin typed short ("1") shows in full ("1.00") once the box is left, so what
+    // OK will store is in sight; one that does not read as inches stays as typed.
+    if (event->type() == QEvent::FocusOut) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        double inches = 0;
+        if (box && pagemargin.contains(box) && marginInches(box, &inches) &&
+            box->displayText() != fixedText(inches, 2))
+            box->setText(fixedText(inches, 2));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmPagesetup::cmdOK_Click() {
     // Everything is read and tried before anything is applied, so a refusal changes nothing.
     int twips[4] = {};
     for (int i = 0; i < 4; ++i) {
         double inches = 0;
-        if (!pagemargin[i]->hasAcceptableInput() || !parseWholeNumber(pagemargin[i]->text(), &inches)) {
+        if (!marginInches(pagemargin[i], &inches)) {
             //: %1 is the margin's side (left, right, top, bottom). Numbers keep their point: 0.50.
             m_prompter.message(tr("The %1 margin must be a number of inches such as 0.50.\r\n"
                                   "The page setup was not changed.")

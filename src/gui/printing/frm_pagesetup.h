@@ -31,6 +31,9 @@ public:
     QComboBox* Combo1 = nullptr;
     QComboBox* paperSize = nullptr; // Letter, Legal, A4, A5
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void cmdOK_Click();
 

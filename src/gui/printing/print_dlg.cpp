@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -234,16 +235,47 @@ void PrintDlg::cmdPrinterSetup_Click() {
         chosen = job.choosePrinter(job.printer, this);
     } else {
         QPrintDialog dialog(&job.printer, this);
+        // The pages to print are chosen in this dialog's Page Range; a second choice
+        // of pages there would print something else than either says.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         chosen = dialog.exec() == QDialog::Accepted;
     }
-    // A paper chosen there becomes the sheet's, as if chosen in the page setup; the
-    // preview shows the pages on it.
-    PaperSize paper{};
-    if (chosen && render::paperOfPageSize(job.printer.pageLayout().pageSize(), &paper)) {
-        job.settings.paper = paper;
-        m_preview.previewArea()->relayout();
-        m_preview.UpdatePageCount();
+    if (chosen)
+        takePrinterPage();
+}
+
+void PrintDlg::takePrinterPage() {
+    SheetPrintJob& job = m_preview.job();
+    SheetPreviewArea& area = *m_preview.previewArea();
+    const QPageLayout chosen = job.printer.pageLayout();
+    SheetPrintSettings tried = job.settings;
+    tried.orientation = chosen.orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
+                                                                       : PageOrientation::Portrait;
+    // Qt's printer dialog comes back with the printer's own paper unless another
+    // one was chosen there, whatever paper it opened on: only another one is a choice.
+    const QPageSize printersOwn = QPrinterInfo(job.printer).defaultPageSize();
+    if (!printersOwn.isValid() || !chosen.pageSize().isEquivalentTo(printersOwn)) {
+        PaperSize paper{};
+        if (render::paperOfPageSize(chosen.pageSize(), &paper)) {
+            tried.paper = paper;
+        } else {
+            //: %1 is the paper the sheet keeps, %2 the one chosen in Printer Setup.
+            job.prompter.message(
+                tr("The sheet prints on Letter, Legal, A4 or A5 paper only, so it stays on %1: "
+                   "the paper \"%2\" chosen in Printer Setup is not used.")
+                    .arg(paperCaption(area.paperSize()), chosen.pageSize().name()));
+        }
     }
+    const QString problem = area.layoutFor(tried).roomProblem();
+    if (!problem.isEmpty()) {
+        job.prompter.message(
+            tr("%1\r\nThe paper and orientation chosen in Printer Setup were not taken.").arg(problem));
+        return;
+    }
+    job.settings.paper = tried.paper;
+    job.settings.orientation = tried.orientation;
+    area.relayout();
+    m_preview.UpdatePageCount();
 }
 
 } // namespace velorim::gui

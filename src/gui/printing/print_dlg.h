@@ -37,6 +37,9 @@ private:
     void cmdPrint_Click();
     void cmdSetup_Click();
     void cmdPrinterSetup_Click();
+    // The paper and orientation chosen in Printer Setup become the sheet's, as if
+    // chosen in the page setup: the preview, the page setup and the print show them.
+    void takePrinterPage();
 
     frmSpreadPreview& m_preview;
 };

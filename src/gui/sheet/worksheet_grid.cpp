@@ -4,22 +4,23 @@
 #include "core/calc/input_rules.h"
 #include "core/model/number_text.h"
 #include "core/ui/prompter.h"
-#include "gui/shell/shell_fonts.h"
 #include "gui/sheet/worksheet_table_model.h"
+#include "gui/shell/shell_fonts.h"
+#include "render/sheet_print/grid_look.h"
+#include "render/text_breaks.h"
 
-#include <QApplication>
 #include <QAction>
-#include <QContextMenuEvent>
-#include <QMenu>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPen>
-#include "render/sheet_print/grid_look.h"
-#include "render/text_breaks.h"
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -101,9 +102,35 @@ bool WorksheetCellDelegate::eventFilter(QObject* object, QEvent* event) {
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
+QString CaptionHeader::shownCaption(int logicalIndex) const {
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    return option.text;
+}
+
+void CaptionHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (orientation() != Qt::Horizontal)
+        return;
+    // The style draws the current column's caption in bold.
+    QFont shown = font();
+    if (option->state & QStyle::State_On)
+        shown.setBold(true);
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+    option->text =
+        render::captionLines(option->text, QFontMetricsF(shown), sectionSize(logicalIndex) - 2 * margin)
+            .join(u'\n');
+}
+
 WorksheetGrid::WorksheetGrid(Worksheet& sheet, Prompter& prompter, QWidget* parent)
     : QTableView(parent), m_model(new WorksheetTableModel(sheet, prompter, this)) {
     setFont(shellFont());
+    // As the table's own header: a click selects the column, and the current one stands out.
+    auto* captions = new CaptionHeader(Qt::Horizontal, this);
+    captions->setSectionsClickable(true);
+    captions->setHighlightSections(true);
+    setHorizontalHeader(captions);
     setModel(m_model);
     m_model->setDecimalComma(QLocale().decimalPoint() == u',');
     setItemDelegate(new WorksheetCellDelegate(this));
@@ -119,7 +146,8 @@ WorksheetGrid::WorksheetGrid(Worksheet& sheet, Prompter& prompter, QWidget* pare
 void WorksheetGrid::setUpColumns() {
     QHeaderView* header = horizontalHeader();
     header->setFont(font());
-    header->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    // The captions come broken into lines; the style must not wrap them again.
+    header->setDefaultAlignment(Qt::AlignCenter);
     header->setTextElideMode(Qt::ElideNone);
     header->setSectionResizeMode(QHeaderView::Interactive);
 
@@ -127,10 +155,10 @@ void WorksheetGrid::setUpColumns() {
 
     const Worksheet& sheet = m_model->sheet();
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const QFontMetrics metrics = header->fontMetrics();
     // The header of the current column is drawn in bold: its words must fit then too.
     QFont boldHeaderFont = header->font();
     boldHeaderFont.setBold(true);
+    const QFontMetrics boldMetrics(boldHeaderFont);
     int height = 0;
     for (int col = 1; col <= sheet.columnCount(); ++col) {
         const ColumnSpec& spec = sheet.column(col);
@@ -138,14 +166,17 @@ void WorksheetGrid::setUpColumns() {
         int width = std::max(spec.widthChars > 0 ? columnPixels(spec.widthChars, font(), style())
                                                  : header->defaultSectionSize(),
                              cellTextPixels(longestCellText(sheet.kind(), col)));
-        // A header wraps between its words but never cuts one.
-        width = std::max(width, static_cast<int>(std::ceil(render::leastCaptionWidth(
-                                    text, QFontMetricsF(boldHeaderFont)))) + 2 * margin);
+        // A header wraps between its words, on three lines at most, and never cuts one.
+        width = std::max(width, static_cast<int>(std::ceil(
+                                    render::leastCaptionWidth(text, QFontMetricsF(boldHeaderFont)))) +
+                                    2 * margin);
         header->resizeSection(col - 1, width);
         m_columnWidths.append(width);
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - 2 * margin, 1000),
-                                                   Qt::AlignCenter | Qt::TextWordWrap, text);
-        height = std::max(height, wrapped.height());
+        const QString shown =
+            render::captionLines(text, QFontMetricsF(boldHeaderFont), width - 2 * margin).join(u'\n');
+        height = std::max(
+            height,
+            boldMetrics.boundingRect(QRect(0, 0, width - 2 * margin, 1000), Qt::AlignCenter, shown).height());
     }
     header->setMinimumHeight(height + 2 * margin + 2);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -312,9 +343,12 @@ QMenu* WorksheetGrid::createContextMenu(QWidget* parent) {
     };
     add("gridCut", tr("Cu&t"), QKeySequence::Cut, [this] { cutSelection(); })->setEnabled(selected);
     add("gridCopy", tr("&Copy"), QKeySequence::Copy, [this] { copySelection(); })->setEnabled(selected);
-    add("gridPaste", tr("&Paste"), QKeySequence::Paste, [this] { pasteClipboard(); })
-        ->setEnabled(!QApplication::clipboard()->text().isEmpty());
-    add("gridDelete", tr("&Delete"), QKeySequence::Delete, [this] { clearSelectedCells(); })->setEnabled(selected);
+    add("gridPaste", tr("&Paste"), QKeySequence::Paste, [this] {
+        pasteClipboard();
+    })->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    add("gridDelete", tr("&Delete"), QKeySequence::Delete, [this] {
+        clearSelectedCells();
+    })->setEnabled(selected);
     menu->addSeparator();
     add("gridSelectAll", tr("Select &All"), QKeySequence::SelectAll, [this] { selectAll(); });
     return menu;
@@ -353,7 +387,8 @@ bool WorksheetGrid::atEdge(bool forward) const {
         return true;
     const QModelIndex edge = forward ? lastTypableCell() : firstTypableCell();
     if (forward)
-        return current.row() > edge.row() || (current.row() == edge.row() && current.column() >= edge.column());
+        return current.row() > edge.row() ||
+               (current.row() == edge.row() && current.column() >= edge.column());
     return current.row() < edge.row() || (current.row() == edge.row() && current.column() <= edge.column());
 }
 

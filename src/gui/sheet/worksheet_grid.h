@@ -5,10 +5,11 @@
 
 #include "core/model/worksheet.h"
 
+#include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 class QMenu;
-#include <QTableView>
 
 namespace velorim {
 class Prompter;
@@ -37,10 +38,24 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     // The current cell gets a solid frame that stands out from any cell colour.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+};
+
+// The grid's column captions, wrapped between words by the one rule the printed
+// captions follow too (Qt's own wrapping would cut a Japanese word anywhere).
+class CaptionHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    // The caption of a column as its section shows it now: its lines in the section's
+    // width, in bold while the column is current.
+    QString shownCaption(int logicalIndex) const;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
 };
 
 class WorksheetGrid : public QTableView {

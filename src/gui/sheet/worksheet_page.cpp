@@ -1,6 +1,7 @@
 #include "gui/sheet/worksheet_page.h"
 
 #include "core/calc/input_rules.h"
+#include "core/documents/sheet_file.h"
 #include "core/model/number_text.h"
 #include "core/model/twips.h"
 #include "core/ui/prompter.h"
@@ -391,6 +392,10 @@ void WorksheetPage::refreshHeader() {
     const QString description = sheet.headerField(HeaderField::Description);
     if (m_description->toPlainText() != description)
         m_description->setPlainText(description);
+    // Said while the text is typed, before a save has to ask about it.
+    m_clubSet->setToolTip(unheldTextTip(m_clubSet->text()));
+    m_favoriteClub->setToolTip(unheldTextTip(m_favoriteClub->text()));
+    m_description->setToolTip(unheldTextTip(description));
     const QSignalBlocker blocker(m_clubs);
     m_clubs->setCurrentIndex(sheet.setRows() - kMinSetRows);
     if (kind() == SheetKind::MoiMatchingByLength) {

@@ -2,6 +2,7 @@
 
 #include "core/calc/component_matching.h"
 #include "core/calc/input_rules.h"
+#include "core/documents/sheet_file.h"
 #include "core/model/number_text.h"
 #include "core/ui/prompter.h"
 #include "core/ui/recording_prompter.h"
@@ -71,6 +72,11 @@ QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole: {
         if (isStale(col, row))
             return tr("changed since the last Calculate");
+        // Said while the text is in the cell, before a save has to ask about it.
+        if (isTextColumn(spec)) {
+            if (QString unheld = unheldTextTip(m_sheet.cellText(col, row)); !unheld.isEmpty())
+                return unheld;
+        }
         const CellTip tip = cellTip(m_sheet.kind(), col, row);
         if (!tip.show)
             return {};

@@ -25,14 +25,14 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QUndoGroup>
 #include <QUndoStack>
@@ -51,10 +51,10 @@ std::size_t at(SheetKind kind) {
 
 frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settings,
                  const QString& firstFolder, QWidget* parent)
-    : QMainWindow(parent), m_prompter(prompter), m_dialogs(dialogs), m_settings(settings),
-      m_documents{new SheetDocument(SheetKind::AssembledClubMoi, this),
-                  new SheetDocument(SheetKind::MoiMatchingByLength, this),
-                  new SheetDocument(SheetKind::ComponentMoiMatching, this)},
+    : QMainWindow(parent), m_prompter(prompter), m_dialogs(dialogs),
+      m_settings(settings), m_documents{new SheetDocument(SheetKind::AssembledClubMoi, this),
+                                        new SheetDocument(SheetKind::MoiMatchingByLength, this),
+                                        new SheetDocument(SheetKind::ComponentMoiMatching, this)},
       m_commands({m_documents[0], m_documents[1], m_documents[2]}, dialogs, prompter, settings, firstFolder),
       m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(QStringLiteral("frmMain"));
@@ -78,6 +78,7 @@ frmMain::frmMain(Prompter& prompter, FileDialogs& dialogs, SettingsStore& settin
         ->insertMenu(findChild<QAction*>(QStringLiteral("mnuSave")), m_recentFiles);
     connect(m_recentFiles, &RecentFilesMenu::openRequested, this, &frmMain::openPath);
     m_commands.setFileUsedHandler([this](SheetKind, const QString& path) { m_recentFiles->add(path); });
+    m_commands.setOpenHandler([this](SheetKind kind, const QString& path) { return openOnTab(kind, path); });
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -272,8 +273,8 @@ void frmMain::editCommandTriggered(EditCommand command) {
     // the focus: a Delete meant for a list or a button must not empty cells.
     WorksheetGrid* grid = currentPage().grid();
     const bool inGrid = focus && (focus == grid || grid->isAncestorOf(focus));
-    const bool changesCells = command == EditCommand::Cut || command == EditCommand::Paste ||
-                              command == EditCommand::Delete;
+    const bool changesCells =
+        command == EditCommand::Cut || command == EditCommand::Paste || command == EditCommand::Delete;
     if ((changesCells && !inGrid) || !commitPendingEdits())
         return;
     switch (command) {
@@ -315,7 +316,8 @@ bool frmMain::commitPendingEdits() {
 
 bool frmMain::runDocumentStep(const QString& name, const std::function<bool(SheetKind)>& command) {
     const SheetKind kind = currentKind();
-    const bool done = document(kind).record(name, [&] { return command(kind); }, true);
+    const bool done = document(kind).record(
+        name, [&] { return command(kind); }, true);
     updateTitle();
     return done;
 }
@@ -380,7 +382,8 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    const bool click = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    const bool click =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (click && watched == SSTab1->tabBar() && currentPage().refusesClick())
         return true;
     return QMainWindow::eventFilter(watched, event);
@@ -404,7 +407,7 @@ void frmMain::plotRequested() {
     const QString pageTitle = file.isEmpty() ? tabCaption(kind) : tr("%1 - %2").arg(tabCaption(kind), file);
     PlotPrinting printing{&m_dialogs, [this] { return m_commands.rememberedFolder(); },
                           [this](const FileDialogResult& chosen) { m_commands.rememberFolder(chosen); },
-                          plotPrinter ? plotPrinter : &defaultSystemPrinter};
+                          plotPrinter ? plotPrinter : [this] { return currentPrinter(*m_printer); }};
     printing.paper = sheetPaper(printSettings(kind));
     printing.pdfFileName = proposedPdfName(m_commands.filePath(kind), tabCaption(kind));
     frmPlot plot(sheet(kind), kind, pageTitle, m_prompter, std::move(printing), this);
@@ -421,21 +424,27 @@ void frmMain::newClicked() {
 void frmMain::openClicked() {
     if (!commitPendingEdits())
         return;
-    if (runDocumentStep(tr("Open"), [this](SheetKind kind) { return m_commands.Open(kind); }))
-        currentPage().clearCalculationLine();
+    m_commands.Open(currentKind());
+    updateTitle();
 }
 
 void frmMain::openPath(SheetKind kind, const QString& path) {
     if (!commitPendingEdits())
         return;
+    openOnTab(kind, path);
+}
+
+bool frmMain::openOnTab(SheetKind kind, const QString& path) {
     SSTab1->setCurrentIndex(tabIndex(kind));
     if (currentKind() != kind || !m_commands.maybeSave(kind)) {
         updateTitle();
-        return;
+        return false;
     }
-    if (runDocumentStep(tr("Open"),
-                        [this, &path](SheetKind shown) { return m_commands.OpenPath(shown, path); }))
+    const bool opened = runDocumentStep(
+        tr("Open"), [this, &path](SheetKind shown) { return m_commands.OpenPath(shown, path); });
+    if (opened)
         currentPage().clearCalculationLine();
+    return opened;
 }
 
 void frmMain::showStatusNote(const QString& text) {
@@ -542,13 +551,19 @@ void frmMain::redoClicked() {
 
 void frmMain::helpContentClicked() {
     SSTab1->setFocus();
+    bool firstPlace = false;
     if (!m_help) {
         m_help = new HelpViewer(QUrl(QString::fromLatin1(kHelpHomeUrl)), this);
         // Where it was left, or the first time over the main window.
-        if (!restoreWindowGeometry(*m_help, m_settings, kHelpWindowGeometry))
+        firstPlace = !restoreWindowGeometry(*m_help, m_settings, kHelpWindowGeometry);
+        if (firstPlace)
             m_help->move(frameGeometry().center() - m_help->rect().center());
     }
     m_help->show();
+    // Whole on a screen even where the main window is not; its frame is known
+    // once it is shown.
+    if (firstPlace)
+        moveOntoScreens(*m_help, m_help->pos());
     m_help->raise();
     m_help->activateWindow();
 }

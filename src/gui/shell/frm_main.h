@@ -69,8 +69,9 @@ public:
     QPrinter& printer() { return *m_printer; }
     // Runs over the open print preview (tests script the modal window with it).
     std::function<void(frmSpreadPreview&)> onPreviewOpened;
-    // The printer the chart's print preview prints on; the system's default when
-    // empty (tests print into a PDF file instead).
+    // The printer the chart's print preview prints on; when empty, the printer the
+    // sheets print on (chosen in Printer Setup), else the system's default (tests
+    // print into a PDF file instead).
     std::function<std::unique_ptr<QPrinter>()> plotPrinter;
 
 protected:
@@ -108,6 +109,9 @@ private:
     void plotRequested();
     void newClicked();
     void openClicked();
+    // Shows the tab, asks about its changes and opens the file on it as one
+    // undoable step; false when any of that did not happen.
+    bool openOnTab(SheetKind kind, const QString& path);
     void saveClicked();
     void saveAsClicked();
     void printPreviewClicked();

@@ -62,6 +62,15 @@ bool MessageBoxPrompter::confirm(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+bool MessageBoxPrompter::confirmDefaultNo(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), messageBoxText(text),
+                    QMessageBox::Yes | QMessageBox::No, owner());
+    keepTitleWhole(box);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 SaveChoice MessageBoxPrompter::askSave(const QString& text) {
     QMessageBox box(QMessageBox::Warning, applicationTitle(), messageBoxText(text),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner());

@@ -22,6 +22,7 @@ public:
     // The text stays the main line; the detail goes under it.
     void messageAbout(const QString& text, const QString& detail) override;
     bool confirm(const QString& text) override;
+    bool confirmDefaultNo(const QString& text) override;
     SaveChoice askSave(const QString& text) override;
     StaleChoice askStaleResults(const QString& text) override;
 

@@ -6,20 +6,36 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace velorim::gui {
 
 namespace {
 
+// Room for a name and its folder as most paths run; a path never makes the menu
+// wider than this, nor wider than two thirds of the screen.
+constexpr int kReadableCharacters = 100;
+
+int readableWidth(const QMenu& menu) {
+    int width = menu.fontMetrics().averageCharWidth() * kReadableCharacters;
+    if (const QScreen* screen = menu.screen())
+        width = std::min(width, screen->availableGeometry().width() * 2 / 3);
+    return width;
+}
+
 // "&3 driver.cm1  (/home/me/clubs)": the access number, then the name, then where
-// it lives, so two files of the same name in two folders can be told apart.
-QString entryText(int number, const QString& path) {
+// it lives, so two files of the same name in two folders can be told apart. A
+// longer one loses its middle: the name's start and the folder's end stay.
+QString entryText(int number, const QString& path, const QFontMetrics& metrics, int width) {
     const QFileInfo info(path);
-    QString name = info.fileName();
-    QString folder = QDir::toNativeSeparators(info.absolutePath());
-    name.replace(u'&', QStringLiteral("&&"));
-    folder.replace(u'&', QStringLiteral("&&"));
-    return QStringLiteral("&%1 %2  (%3)").arg(number).arg(name, folder);
+    QString shown = metrics.elidedText(
+        QStringLiteral("%1  (%2)").arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
+        Qt::ElideMiddle, width);
+    shown.replace(u'&', QStringLiteral("&&"));
+    return QStringLiteral("&%1 ").arg(number) + shown;
 }
 
 } // namespace
@@ -27,6 +43,8 @@ QString entryText(int number, const QString& path) {
 RecentFilesMenu::RecentFilesMenu(const SettingsStore& store, Prompter& prompter, QWidget* parent)
     : QMenu(tr("Open &Recent"), parent), m_files(store), m_prompter(prompter) {
     setObjectName(QStringLiteral("mnuOpenRecent"));
+    // An entry cut short shows its whole path as its tip.
+    setToolTipsVisible(true);
     // Whether a file still exists is looked at each time the menu opens.
     connect(this, &QMenu::aboutToShow, this, &RecentFilesMenu::refresh);
     refresh();
@@ -50,13 +68,14 @@ void RecentFilesMenu::refresh() {
         action->deleteLater();
     }
     const QStringList paths = m_files.paths();
+    const int width = readableWidth(*this);
     int number = 0;
     for (const QString& path : paths) {
         SheetKind kind{};
         if (!sheetKindOfFile(path, &kind))
             continue;
         ++number;
-        QAction* entry = addAction(entryText(number, path));
+        QAction* entry = addAction(entryText(number, path, fontMetrics(), width));
         entry->setObjectName(QStringLiteral("mnuRecent%1").arg(number));
         entry->setData(path);
         entry->setToolTip(QDir::toNativeSeparators(path));
@@ -79,7 +98,7 @@ void RecentFilesMenu::refresh() {
 void RecentFilesMenu::clearMenu() {
     const SettingsResult cleared = m_files.clear();
     if (!cleared.ok)
-        m_prompter.message(cleared.message);
+        m_prompter.messageAbout(cleared.message, cleared.detail);
     refresh();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // File > Open Recent: the worksheet files opened or saved last, each on the tab of
-// its own kind, with Clear Menu. A file that is gone is shown but cannot be chosen.
+// its own kind, with Clear Menu. A file that is gone is shown but cannot be chosen;
+// a long path is shortened in the middle, and shown whole as the entry's tip.
 
 #include "core/model/sheet_kind.h"
 #include "core/settings/recent_files.h"

@@ -4,12 +4,19 @@
 #include "core/model/sheet_kind.h"
 #include "gui/shell/frm_main.h"
 #include "gui/shell/frm_splash.h"
+#include "gui/shell/language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
+#include <cstdio>
 #include <cstring>
 
 namespace velorim::gui {
@@ -54,6 +61,9 @@ void describeCommandLine(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         QString::fromLatin1(kNewWindowOption),
         QCoreApplication::translate("StartUp", "Start a window of its own, even when one is running.")));
+    QCommandLineOption selfCheck(QString::fromLatin1(kSelfCheckOption), QString());
+    selfCheck.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(selfCheck);
     //: The name --help gives the file arguments; the same word as in "[FILE...]".
     const QString file = QCoreApplication::translate("StartUp", "FILE");
     parser.addPositionalArgument(file, QCoreApplication::translate("StartUp", "Worksheet files to open."),
@@ -68,6 +78,39 @@ void openFiles(frmMain& window, const QStringList& files) {
             kind = window.currentKind(); // refused there with Open's own message
         window.openPath(kind, path);
     }
+}
+
+QString selfCheckReport(const frmMain& window) {
+    const QWindow* shown = window.windowHandle();
+    // The title as the display shows it, without the "[*]" of unsaved changes.
+    const QString title = shown ? shown->title() : window.windowTitle();
+    const auto* tabs = window.findChild<const QTabWidget*>(QStringLiteral("SSTab1"));
+    // The button box asks Qt's catalogue, as every message's standard buttons do.
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    return QStringLiteral("language: %1\nwindow: %2\ntab: %3\nCancel: %4\n")
+        .arg(windowLanguage(), title, tabs ? tabs->tabText(0) : QString(),
+             buttons.button(QDialogButtonBox::Cancel)->text());
+}
+
+void endSelfCheckOnceShown(frmMain& window, int seconds) {
+    auto* poll = new QTimer(&window);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, waited, seconds] {
+        const QWindow* shown = window.windowHandle();
+        if (shown && shown->isExposed()) {
+            std::fputs(selfCheckReport(window).toUtf8().constData(), stdout);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        } else if (waited.hasExpired(qint64(seconds) * 1000)) {
+            std::fprintf(stderr, "velorim: the window was not on the screen within %d s\n", seconds);
+            QCoreApplication::exit(1);
+        } else {
+            return;
+        }
+        poll->stop();
+    });
+    poll->start(50);
 }
 
 frmSplash* showSplash() {

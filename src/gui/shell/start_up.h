@@ -44,4 +44,20 @@ frmSplash* showSplashThenMainWindow(frmMain& window, const QStringList& files);
 // --new-window: a window of its own, beside one already running.
 inline constexpr const char* kNewWindowOption = "new-window";
 
+// --self-check, for checking an installation (a package installed on a clean
+// system, say): a window of its own without the splash; once the display shows
+// it, the program prints selfCheckReport() and ends. Left out of --help, as it
+// is no use at a desk.
+inline constexpr const char* kSelfCheckOption = "self-check";
+
+// What the window shows, one "key: text" line each: its language, its title, the
+// caption of its first tab and the text of a standard Cancel button (Qt's own
+// catalogue gives that one, the rest is ours).
+QString selfCheckReport(const frmMain& window);
+
+// Ends the application once the window is on the screen, with the report on
+// standard output and exit code 0; when it is not there within `seconds`, says so
+// on standard error and ends with exit code 1.
+void endSelfCheckOnceShown(frmMain& window, int seconds);
+
 } // namespace velorim::gui

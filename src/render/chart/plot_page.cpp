@@ -1,6 +1,7 @@
 #include "render/chart/plot_page.h"
 
 #include "render/chart/chart_surface.h"
+#include "render/weighted_text.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -55,7 +56,9 @@ void DrawPlotPage(QPainter& painter, double unitsPerInch, const QString& title, 
         painter.setFont(font);
         painter.setPen(Qt::black);
         const QFontMetricsF metrics(font, painter.device());
-        painter.drawText(geometry.titleTopLeft * unitsPerInch + QPointF(0, metrics.ascent()), title);
+        // Bold in Japanese and Korean too, on paper as on screen.
+        drawWeightedText(painter, geometry.titleTopLeft * unitsPerInch + QPointF(0, metrics.ascent()), title,
+                         font);
     }
     const QRectF chartRect(geometry.chart.topLeft() * unitsPerInch, geometry.chart.size() * unitsPerInch);
     chart.replay(painter, chartRect);

@@ -1,6 +1,7 @@
 #include "render/sheet_print/sheet_print_layout.h"
 #include "render/sheet_print/grid_look.h"
 #include "render/text_breaks.h"
+#include "render/weighted_text.h"
 
 #include "core/calc/component_matching.h"
 #include "core/io/file_io.h"
@@ -74,7 +75,7 @@ double lineHeight(const HeaderLine& line, const QFont& fallback) {
 double textWidth(const HeaderLine& line, const QFont& fallback) {
     double width = 0;
     for (const HeaderRun& run : line.runs)
-        width += QFontMetricsF(runFont(run, fallback)).horizontalAdvance(run.text);
+        width += weightedTextWidth(run.text, runFont(run, fallback));
     return width;
 }
 
@@ -255,16 +256,17 @@ void SheetPrintLayout::measure() {
     double captionHeight = 0;
     for (int c = 0; c < m_columns.size(); ++c) {
         Column& column = m_columns[c];
-        // As narrow as the caption's longest word and the widest text allow: paper is
-        // narrower than the screen, and the captions wrap.
+        // As narrow as the caption's words and the widest text allow: paper is
+        // narrower than the screen, and the captions wrap, on three lines at most.
         double width = kMinimumWidthChars * average;
         width = std::max(width, leastCaptionWidth(column.caption, captionMetrics));
         for (const QStringList& line : std::as_const(m_cells))
             width = std::max(width, cellMetrics.horizontalAdvance(line[c]));
         column.width = std::ceil(width + 2 * kCellPadding);
-        const QRectF wrapped =
-            captionMetrics.boundingRect(QRectF(0, 0, column.width - 2 * kCellPadding, 1e6),
-                                        Qt::TextWordWrap | Qt::AlignHCenter, column.caption);
+        column.captionShown =
+            captionLines(column.caption, captionMetrics, column.width - 2 * kCellPadding).join(u'\n');
+        const QRectF wrapped = captionMetrics.boundingRect(QRectF(0, 0, column.width - 2 * kCellPadding, 1e6),
+                                                           Qt::AlignHCenter, column.captionShown);
         captionHeight = std::max(captionHeight, wrapped.height());
     }
     m_captionHeight = m_settings.printColumnHeaders ? std::ceil(captionHeight + 2 * kRowPadding) : 0;
@@ -447,11 +449,9 @@ void SheetPrintLayout::paintHeader(QPainter& painter, double top) const {
         double x = line.centred ? room.left() + std::max(0.0, (room.width() - width) / 2) : room.left();
         for (const HeaderRun& run : line.runs) {
             const QFont font = runFont(run, m_cellFont);
-            const QFontMetricsF metrics(font);
-            painter.setFont(font);
             // Runs of one line share its baseline.
-            painter.drawText(QPointF(x, y + height - metrics.descent()), run.text);
-            x += metrics.horizontalAdvance(run.text);
+            drawWeightedText(painter, QPointF(x, y + height - QFontMetricsF(font).descent()), run.text, font);
+            x += weightedTextWidth(run.text, font);
         }
         y += height;
     }
@@ -483,7 +483,7 @@ double SheetPrintLayout::paintTable(QPainter& painter, const Page& page, double 
             const Column& column = m_columns[c];
             const QRectF cell(x + kCellPadding, top + kRowPadding, column.width - 2 * kCellPadding,
                               m_captionHeight - 2 * kRowPadding);
-            painter.drawText(cell, Qt::AlignCenter | Qt::TextWordWrap, column.caption);
+            painter.drawText(cell, Qt::AlignCenter, column.captionShown);
             x += column.width;
         }
     }

@@ -58,6 +58,7 @@ private:
         int col = 0; // in the sheet, from 1
         double width = 0;
         QString caption;
+        QString captionShown; // its lines in the column, as printed
         Shading shading = Shading::None;
         bool leftAligned = false;
         bool clubNo = false; // repeated on every page across
