@@ -1,6 +1,7 @@
 #include "core/settings/settings_store.h"
 
 #include "core/io/file_io.h"
+#include "core/platform/files.h"
 #include "core/settings/recent_files.h"
 #include "support/fake_prompter.h"
 #include "support/file_size_limit.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -219,6 +219,29 @@ TEST_F(SettingsStoreTest, AValueThatCannotBeStoredFails) {
     EXPECT_EQ(write.code, SettingsErrorCode::StoreFailure + QSettings::AccessError);
 }
 
+TEST_F(SettingsStoreTest, ALockHeldByAnotherCopyFailsTheWriteAfterAWaitAndSaysSo) {
+    ASSERT_TRUE(store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("/before")).ok);
+    const QString lockPath = iniPath() + QStringLiteral(".lock");
+    velorim::platform::FileLock other;
+    ASSERT_EQ(other.take(lockPath.toStdString(), 0), velorim::platform::FileLock::Status::Taken);
+
+    const SettingsResult write =
+        store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("/a"));
+    EXPECT_FALSE(write.ok);
+    EXPECT_EQ(write.message, QStringLiteral("Could not open/create registry section"));
+    EXPECT_EQ(
+        write.detail,
+        iniPath() +
+            QStringLiteral(": another copy of the program kept its lock file %1 too long").arg(lockPath));
+    EXPECT_EQ(store.ReadSetting(kApp, kSection, QStringLiteral("LastPath"), QString()).value,
+              QStringLiteral("/before"));
+
+    other.release();
+    EXPECT_TRUE(store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("/a")).ok);
+    EXPECT_EQ(store.ReadSetting(kApp, kSection, QStringLiteral("LastPath"), QString()).value,
+              QStringLiteral("/a"));
+}
+
 TEST_F(SettingsStoreTest, ALockThatCanNeverBeTakenFailsTheWriteInsteadOfWaiting) {
     const Watchdog watchdog("a settings lock that is a folder");
     ASSERT_TRUE(store.WriteSetting(kApp, kSection, QStringLiteral("LastPath"), QStringLiteral("/before")).ok);
@@ -403,8 +426,9 @@ bool emptyLock(const QString& ini, int agedSeconds) {
 
 // The child of the dead lock case above.
 TEST(SettingsStoreChild, DISABLED_TakesTheLockAndEnds) {
-    QLockFile lock(qEnvironmentVariable("VELORIM_LOCK_PATH"));
-    ASSERT_TRUE(lock.tryLock(0));
+    velorim::platform::FileLock lock;
+    ASSERT_EQ(lock.take(qEnvironmentVariable("VELORIM_LOCK_PATH").toStdString(), 0),
+              velorim::platform::FileLock::Status::Taken);
     std::_Exit(0); // without unlocking, as a killed program would
 }
 

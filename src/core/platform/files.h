@@ -93,6 +93,40 @@ bool renameFile(const std::string& from, const std::string& to, int* error);
 // (EEXIST when something already has the name).
 bool makeFolder(const std::string& path, int* error);
 
+// An exclusive lock on a lock file, for changes that two copies of the program
+// must not interleave (the settings file's). The lock is the system's own
+// (flock, LockFileEx), so a holder that dies gives it back with its process;
+// the file only marks the place. Released when the FileLock ends.
+class FileLock {
+public:
+    enum class Status {
+        Taken,
+        Busy,       // another holder kept it past the wait
+        Failed,     // error says why (EACCES: the folder allows no new file there)
+        NotRegular, // type says what stands at the name; never opened
+    };
+
+    FileLock() = default;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    // Takes the lock at path, made when missing, waiting up to waitMs for
+    // another holder. A symbolic link there is not followed.
+    Status take(const std::string& path, int waitMs);
+    void release();
+    bool held() const { return m_held; }
+    int error() const { return m_error; }
+    FileType type() const { return m_type; }
+
+private:
+    std::string m_path;
+    std::intptr_t m_handle = -1; // a descriptor (POSIX) or HANDLE (Windows)
+    bool m_held = false;
+    int m_error = 0;
+    FileType m_type = FileType::Other;
+};
+
 // A write past the system's file size limit then fails like a full disk
 // instead of ending the program (SIGXFSZ); nothing to do where there is none.
 void ignoreFileSizeSignal();

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -460,6 +462,72 @@ bool makeFolder(const std::string& path, int* error) {
         return true;
     *error = errno;
     return false;
+}
+
+FileLock::~FileLock() {
+    release();
+}
+
+FileLock::Status FileLock::take(const std::string& path, int waitMs) {
+    release();
+    m_path = path;
+    m_error = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        // Never blocks on a pipe put there, never follows a link.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == ELOOP) {
+                m_type = FileType::Link;
+                return Status::NotRegular;
+            }
+            m_error = errno;
+            if (m_error == EISDIR) {
+                m_type = FileType::Folder;
+                return Status::NotRegular;
+            }
+            return Status::Failed;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            m_type = typeOf(opened.st_mode);
+            ::close(fd);
+            return Status::NotRegular;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before may have removed the file while this one
+            // waited for it: a lock on a file without the name is no lock.
+            struct stat named {};
+            if (::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+                named.st_ino == opened.st_ino) {
+                m_handle = fd;
+                m_held = true;
+                return Status::Taken;
+            }
+            ::close(fd);
+            continue;
+        }
+        const int failure = errno;
+        ::close(fd);
+        if (failure != EWOULDBLOCK) {
+            m_error = failure;
+            return Status::Failed;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return Status::Busy;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void FileLock::release() {
+    if (!m_held)
+        return;
+    // Removed while still locked, so that no one finds the name holding a
+    // file that is no longer anybody's lock.
+    ::unlink(m_path.c_str());
+    ::close(static_cast<int>(m_handle));
+    m_handle = -1;
+    m_held = false;
 }
 
 void ignoreFileSizeSignal() {

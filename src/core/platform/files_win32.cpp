@@ -406,6 +406,65 @@ bool makeFolder(const std::string& path, int* error) {
     return false;
 }
 
+FileLock::~FileLock() {
+    release();
+}
+
+FileLock::Status FileLock::take(const std::string& path, int waitMs) {
+    release();
+    m_path = path;
+    m_error = 0;
+    const FileInfo standing = fileInfo(path, false);
+    if (standing.exists && standing.type != FileType::Regular) {
+        m_type = standing.type;
+        return Status::NotRegular;
+    }
+    const std::wstring name = systemPath(path);
+    const ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(std::max(0, waitMs));
+    // The file stays when released: it cannot be removed on Windows while
+    // another waiter has it open, and in the way of nobody.
+    Handle file(::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!file.valid()) {
+        m_error = lastErrno();
+        return Status::Failed;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (typeOfHandle(file.get(), &information) != FileType::Regular) {
+        m_type = typeOfHandle(file.get(), &information);
+        return Status::NotRegular;
+    }
+    for (;;) {
+        OVERLAPPED whole{};
+        if (::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                         MAXDWORD, &whole)) {
+            m_handle = reinterpret_cast<std::intptr_t>(file.get());
+            file.release();
+            m_held = true;
+            return Status::Taken;
+        }
+        const DWORD failure = ::GetLastError();
+        if (failure != ERROR_LOCK_VIOLATION && failure != ERROR_IO_PENDING) {
+            m_error = win32::errnoFrom(failure);
+            return Status::Failed;
+        }
+        if (::GetTickCount64() >= deadline)
+            return Status::Busy;
+        ::Sleep(20);
+    }
+}
+
+void FileLock::release() {
+    if (!m_held)
+        return;
+    const HANDLE file = reinterpret_cast<HANDLE>(m_handle);
+    OVERLAPPED whole{};
+    ::UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &whole);
+    ::CloseHandle(file);
+    m_handle = -1;
+    m_held = false;
+}
+
 void ignoreFileSizeSignal() {}
 
 } // namespace velorim::platform

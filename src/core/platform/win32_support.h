@@ -45,6 +45,12 @@ public:
             ::CloseHandle(m_handle);
         m_handle = handle;
     }
+    // Gives up the handle without closing it.
+    HANDLE release() {
+        const HANDLE handle = m_handle;
+        m_handle = INVALID_HANDLE_VALUE;
+        return handle;
+    }
     // Closes now and says whether the system took it.
     bool close() {
         const HANDLE handle = m_handle;

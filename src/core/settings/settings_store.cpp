@@ -7,9 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMetaType>
 #include <QStandardPaths>
 
@@ -60,78 +58,49 @@ constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
 // Another copy of the program holds the lock only while it reads and writes
 // the file.
 constexpr int kLockTimeoutMs = 3000;
-// A lock file that still names no owner this long after it was made was left by
-// a program that died making it (or is no lock file at all).
-constexpr qint64 kUnfinishedLockMs = 500;
-
-// True when a name is free or holds a regular file: QLockFile reads the lock
-// file of another owner, and would wait for ever on a pipe there.
-bool regularOrAbsent(const QString& path) {
-    const platform::FileInfo info = platform::fileInfo(nativePath(path).toStdString());
-    if (!info.exists)
-        return info.error == ENOENT;
-    return info.type == platform::FileType::Regular;
-}
 
 QString lockPathOf(const QString& path) {
     return path + QStringLiteral(".lock");
 }
 
-// Why the lock could not be taken, as the end of a sentence.
-QString lockFailure(QLockFile::LockError error, const QString& lockPath) {
+// The lock that keeps two copies of the program from interleaving their
+// changes of the same settings file. Never waited for without end; a lock of
+// a copy that died went with it. When it cannot be taken, says why in `why`
+// (as the end of a sentence), when given.
+bool takeLock(platform::FileLock& lock, const QString& lockPath, QString* why = nullptr) {
     const QString shown = QDir::toNativeSeparators(lockPath);
-    switch (error) {
-    case QLockFile::LockFailedError:
+    QString reason;
+    switch (lock.take(nativePath(lockPath).toStdString(), kLockTimeoutMs)) {
+    case platform::FileLock::Status::Taken:
+        return true;
+    case platform::FileLock::Status::Busy:
         //: %1 is the lock file's path.
-        return QCoreApplication::translate("SettingsStore",
-                                           "another copy of the program kept its lock file %1 too long")
-            .arg(shown);
-    case QLockFile::PermissionError:
-        //: %1 is the folder that holds the settings file.
-        return QCoreApplication::translate("SettingsStore",
-                                           "the folder %1 does not allow new files, and a change of the "
-                                           "settings makes its lock file there")
-            .arg(QDir::toNativeSeparators(QFileInfo(lockPath).absolutePath()));
-    case QLockFile::NoError:
-    case QLockFile::UnknownError:
+        reason = QCoreApplication::translate("SettingsStore",
+                                             "another copy of the program kept its lock file %1 too long")
+                     .arg(shown);
+        break;
+    case platform::FileLock::Status::NotRegular:
+        //: %1 is the lock file's path.
+        reason =
+            QCoreApplication::translate("SettingsStore", "its lock file %1 is not a regular file").arg(shown);
+        break;
+    case platform::FileLock::Status::Failed:
+        if (lock.error() == EACCES || lock.error() == EPERM || lock.error() == EROFS) {
+            //: %1 is the folder that holds the settings file.
+            reason = QCoreApplication::translate(
+                         "SettingsStore", "the folder %1 does not allow new files, and a change of the "
+                                          "settings makes its lock file there")
+                         .arg(QDir::toNativeSeparators(QFileInfo(lockPath).absolutePath()));
+        } else {
+            //: %1 is the lock file's path.
+            reason =
+                QCoreApplication::translate("SettingsStore", "its lock file %1 could not be made").arg(shown);
+        }
         break;
     }
-    //: %1 is the lock file's path.
-    return QCoreApplication::translate("SettingsStore", "its lock file %1 could not be made").arg(shown);
-}
-
-// The lock QSettings takes on the same file, so that two copies of the program
-// never interleave their changes. Never waited for without end, and a lock
-// left by a copy that died is taken over at once (QLockFile sees that its owner
-// is gone), or, when it names no owner, within a second. When it cannot be
-// taken, says why in `why`, when given.
-bool takeLock(QLockFile& lock, const QString& lockPath, QString* why = nullptr) {
-    const auto failed = [why](const QString& reason) {
-        if (why)
-            *why = reason;
-        return false;
-    };
-    if (!regularOrAbsent(lockPath)) {
-        //: %1 is the lock file's path.
-        return failed(QCoreApplication::translate("SettingsStore", "its lock file %1 is not a regular file")
-                          .arg(QDir::toNativeSeparators(lockPath)));
-    }
-    QElapsedTimer waited;
-    waited.start();
-    while (!lock.tryLock(20)) {
-        if (lock.error() != QLockFile::LockFailedError)
-            return failed(lockFailure(lock.error(), lockPath));
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        const qint64 age = qAbs(QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime()));
-        if (!lock.getLockInfo(&pid, &host, &application) && age >= kUnfinishedLockMs) {
-            lock.removeStaleLockFile();
-        } else if (waited.elapsed() >= kLockTimeoutMs) {
-            return failed(lockFailure(QLockFile::LockFailedError, lockPath));
-        }
-    }
-    return true;
+    if (why)
+        *why = reason;
+    return false;
 }
 
 // The settings file's values, or false and why it cannot be read. No file is
@@ -261,7 +230,7 @@ SettingsResult SettingsStore::readSection(const QString& appName, const QString&
     // it unreadable: another copy of the program may have just replaced it.
     QString notice;
     {
-        QLockFile lock(lockPathOf(path));
+        platform::FileLock lock;
         if (!takeLock(lock, lockPathOf(path))) {
             notice = QCoreApplication::translate("SettingsStore",
                                                  "The settings file %1 could not be read: %2. The "
@@ -297,7 +266,7 @@ SettingsResult SettingsStore::updateSection(const QString& appName, const QStrin
 
     QString notice;
     {
-        QLockFile lock(lockPathOf(path));
+        platform::FileLock lock;
         if (!takeLock(lock, lockPathOf(path), &why))
             return cannotOpen(why);
         IniDocument values;
