@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     velorim::gui::QtFileDialogs dialogs;
     velorim::gui::frmMain mainWindow(prompter, dialogs, settings, velorim::userDocumentsFolder());
     velorim::gui::HandedFileQueue handed(mainWindow, prompter);
+    handed.takeSystemOpenRequests();
     velorim::gui::InstanceServer server(address.socketPath);
     if (!ownWindow) {
         QObject::connect(&server, &velorim::gui::InstanceServer::filesReceived, &handed,

@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileOpenEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -186,4 +187,27 @@ TEST_F(HandedFilesTest, AFileHandedOverWhileAModalWindowIsOpenWaitsForItToClose)
     const SheetLoadResult saved = LoadSheetFile(SheetKind::AssembledClubMoi, savedPath);
     ASSERT_TRUE(saved.ok) << saved.message.toStdString();
     EXPECT_EQ(saved.data.header.clubSet, QStringLiteral("mine"));
+}
+
+TEST_F(HandedFilesTest, AFileTheDesktopAsksToOpenWaitsAndOpensAsAHandedFileDoes) {
+    // As macOS asks for a document double-clicked in the Finder: an event, not
+    // a later start. It waits under a modal window like any handed file.
+    const Watchdog watchdog("a file the desktop asks to open", std::chrono::seconds(60));
+    queue->takeSystemOpenRequests();
+    QString underModal;
+    ModalScript script([](QWidget* modal) { return buttonOf(modal, QMessageBox::Ok) != nullptr; },
+                       [&](QWidget* modal) {
+                           QFileOpenEvent request(handedPath);
+                           QCoreApplication::sendEvent(QCoreApplication::instance(), &request);
+                           underModal = clubSet();
+                           buttonOf(modal, QMessageBox::Ok)->click();
+                       });
+    window->sheet(SheetKind::AssembledClubMoi).setHeaderField(HeaderField::FavoriteClubMoi, QString());
+    window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_TRUE(script.targetSeen);
+    EXPECT_EQ(underModal, QStringLiteral("mine"));
+    EXPECT_TRUE(spinUntil([this] { return queue->isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(script.questions, 1); // the unsaved changes, answered Discard
+    EXPECT_EQ(filePath(), handedPath);
+    EXPECT_EQ(clubSet(), QStringLiteral("handed"));
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileOpenEvent>
 #include <QThread>
 
 namespace velorim::gui {
@@ -32,6 +33,20 @@ void HandedFileQueue::add(const QStringList& files) {
     m_batches.append(files);
     if (!m_next.isActive())
         m_next.start(0);
+}
+
+void HandedFileQueue::takeSystemOpenRequests() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool HandedFileQueue::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::FileOpen) {
+        const QString file = static_cast<QFileOpenEvent*>(event)->file();
+        if (!file.isEmpty())
+            add({file});
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool HandedFileQueue::windowIsFree() const {

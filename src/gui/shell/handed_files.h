@@ -29,8 +29,16 @@ public:
     // brings the window to the front.
     void add(const QStringList& files);
 
+    // Also takes the files the desktop asks the program to open (macOS sends a
+    // file double-clicked in the Finder as an event, not as an argument),
+    // from now on.
+    void takeSystemOpenRequests();
+
     // Nothing waits to be opened.
     bool isEmpty() const { return m_batches.isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool windowIsFree() const;
