@@ -5,7 +5,6 @@
 #include "core/io/file_io.h"
 #include "core/model/twips.h"
 #include "core/model/worksheet.h"
-#include "core/plot/plot_series.h"
 #include "core/printing/print_header.h"
 #include "core/ui/recording_prompter.h"
 #include "render/chart/chart_painter.h"
@@ -86,15 +85,11 @@ bool plotSample(const QString& sample, const QString& out, bool page) {
         return false;
     render::ChartSurface chart(render::chartPixelSize(),
                                page ? render::printBufferColors() : render::screenChartColors());
-    render::DrawChartFrame(chart, *sheet);
-    const PlotLabels labels = plotLabels(sheet->kind());
-    for (int button = 1; button <= kSeriesCount; ++button) {
-        const SeriesReading series = readSeries(*sheet, labels.columns[static_cast<std::size_t>(button - 1)]);
-        if (!series.ok) {
-            say(QStringLiteral("%1: %2").arg(sample, series.message));
-            return false;
-        }
-        render::PlotSeries(chart, series.values, render::seriesColor(button), true, true);
+    if (const render::SheetChartResult drawn =
+            render::DrawSheetChart(chart, *sheet, {1, 2, 3, 4}, true, true);
+        !drawn.ok()) {
+        say(QStringLiteral("%1: %2").arg(sample, drawn.failedSeries.message));
+        return false;
     }
     QString error;
     bool ok = false;

@@ -65,18 +65,13 @@ int plotCommand(const QStringList& arguments, QTextStream&, QTextStream& err) {
         return InputError;
     render::ChartSurface chart(render::chartPixelSize(),
                                pdf ? render::printBufferColors() : render::screenChartColors());
-    render::DrawChartFrame(chart, *sheet);
-    const PlotLabels labels = plotLabels(sheet->kind());
-    for (int button : std::as_const(buttons)) {
-        const auto index = static_cast<std::size_t>(button - 1);
-        const SeriesReading series = readSeries(*sheet, labels.columns[index]);
-        if (!series.ok) {
-            err << "velorim-cli: " << sheetPath << ": " << labels.buttonCaptions[index] << ": "
-                << series.message << "\n";
-            return InputError;
-        }
-        render::PlotSeries(chart, series.values, render::seriesColor(button), reader.isSet("lines"),
-                           reader.isSet("values"));
+    if (const render::SheetChartResult drawn =
+            render::DrawSheetChart(chart, *sheet, buttons, reader.isSet("lines"), reader.isSet("values"));
+        !drawn.ok()) {
+        const auto index = static_cast<std::size_t>(drawn.failedButton - 1);
+        err << "velorim-cli: " << sheetPath << ": " << plotLabels(sheet->kind()).buttonCaptions[index] << ": "
+            << drawn.failedSeries.message << "\n";
+        return InputError;
     }
 
     // The picture or page is drawn in memory; the file changes only when all of it

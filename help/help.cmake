@@ -4,12 +4,13 @@
 # the English page or picture wherever a language has none. Whatever lies in these folders goes
 # in: adding a page or a language needs no list edited by hand.
 
+include(${PROJECT_SOURCE_DIR}/cmake/compiled_resource.cmake)
+
 set(VELORIM_HELP_SOURCES ${PROJECT_SOURCE_DIR}/help)
 
 # Adds the help pages to `target` as the resource "help".
 function(velorim_add_help target)
     set(source ${VELORIM_HELP_SOURCES})
-    set(out ${CMAKE_CURRENT_BINARY_DIR}/help)
     file(GLOB english CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.html ${source}/*.css ${source}/*.png)
     # The folders are globbed too, so that a new language (even one with no page yet) is seen.
     file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${source} ${source}/*)
@@ -36,15 +37,5 @@ function(velorim_add_help target)
             list(APPEND aliases ${language}/help.css)
         endif()
     endforeach()
-    set(lines)
-    foreach(file alias IN ZIP_LISTS files aliases)
-        string(APPEND lines "    <file alias=\"${alias}\">${file}</file>\n")
-    endforeach()
-    file(CONFIGURE OUTPUT ${out}/help.qrc
-         CONTENT "<RCC>\n  <qresource prefix=\"/help\">\n${lines}  </qresource>\n</RCC>\n")
-    add_custom_command(OUTPUT ${out}/qrc_help.cpp
-                       COMMAND Qt6::rcc --name help ${out}/help.qrc -o ${out}/qrc_help.cpp
-                       DEPENDS ${files} ${out}/help.qrc VERBATIM)
-    set_source_files_properties(${out}/qrc_help.cpp PROPERTIES SKIP_AUTOGEN ON)
-    target_sources(${target} PRIVATE ${out}/qrc_help.cpp)
+    velorim_add_compiled_resource(${target} help FILES ${files} ALIASES ${aliases})
 endfunction()

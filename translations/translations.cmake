@@ -7,6 +7,8 @@ find_program(VELORIM_LRELEASE NAMES lrelease
 find_program(VELORIM_LUPDATE NAMES lupdate
              PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" /usr/lib/qt6/bin NO_DEFAULT_PATH REQUIRED)
 
+include(${PROJECT_SOURCE_DIR}/cmake/compiled_resource.cmake)
+
 set(VELORIM_TRANSLATION_SOURCES ${PROJECT_SOURCE_DIR}/translations)
 file(GLOB VELORIM_TS_FILES CONFIGURE_DEPENDS ${VELORIM_TRANSLATION_SOURCES}/velorim_*.ts)
 
@@ -14,7 +16,7 @@ file(GLOB VELORIM_TS_FILES CONFIGURE_DEPENDS ${VELORIM_TRANSLATION_SOURCES}/velo
 function(velorim_add_translations target)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/translations)
     set(qms)
-    set(entries)
+    set(names)
     foreach(ts ${VELORIM_TS_FILES})
         get_filename_component(name ${ts} NAME_WE)
         add_custom_command(OUTPUT ${out}/${name}.qm
@@ -22,15 +24,9 @@ function(velorim_add_translations target)
                            COMMAND ${VELORIM_LRELEASE} -silent ${ts} -qm ${out}/${name}.qm
                            DEPENDS ${ts} VERBATIM)
         list(APPEND qms ${out}/${name}.qm)
-        string(APPEND entries "    <file>${name}.qm</file>\n")
+        list(APPEND names ${name}.qm)
     endforeach()
-    file(CONFIGURE OUTPUT ${out}/translations.qrc
-         CONTENT "<RCC>\n  <qresource prefix=\"/translations\">\n${entries}  </qresource>\n</RCC>\n")
-    add_custom_command(OUTPUT ${out}/qrc_translations.cpp
-                       COMMAND Qt6::rcc --name translations ${out}/translations.qrc -o ${out}/qrc_translations.cpp
-                       DEPENDS ${qms} ${out}/translations.qrc VERBATIM)
-    set_source_files_properties(${out}/qrc_translations.cpp PROPERTIES SKIP_AUTOGEN ON)
-    target_sources(${target} PRIVATE ${out}/qrc_translations.cpp)
+    velorim_add_compiled_resource(${target} translations FILES ${qms} ALIASES ${names})
 endfunction()
 
 # Brings every catalogue up to date with the texts of the sources: new texts come

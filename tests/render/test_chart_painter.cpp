@@ -444,3 +444,55 @@ TEST(ValueTextPlace, TakesItsOwnPlaceWhenFreeElseTheNearestFreeOneAboveOrBelow) 
     const QRectF top(100, -5500, 300, 200);
     EXPECT_EQ(valueTextPlace(top, {top}, area), QPointF(100, -5300));
 }
+
+TEST_F(ChartPainter, AWholeSheetChartIsTheFrameAndEachPressedSeriesInTurn) {
+    // Three clubs with a different series in each of the four plotted columns.
+    const auto sheet = numberedClubs(3);
+    const PlotLabels labels = plotLabels(sheet->kind());
+    const QList<float> series[] = {{10, 20, 15}, {1, 1, 3}, {-2, 0, 2}, {5, 4, 3}};
+    for (std::size_t k = 0; k < labels.columns.size(); ++k)
+        for (int row = 1; row <= 3; ++row)
+            sheet->setCellText(labels.columns[k], row, QString::number(series[k][row - 1]));
+
+    const QList<int> buttons = {3, 1, 3, 4};
+    for (const bool options : {false, true}) {
+        ChartSurface expected{chartPixelSize(), screenChartColors()};
+        DrawChartFrame(expected, *sheet);
+        for (const int button : buttons)
+            PlotSeries(expected, series[button - 1], seriesColor(button), options, options);
+
+        PlotSeries(screen, {7, 8, 9}, red, true, true); // a drawing left from before
+        const SheetChartResult result = DrawSheetChart(screen, *sheet, buttons, options, options);
+        EXPECT_TRUE(result.ok());
+        EXPECT_EQ(result.failedButton, 0);
+        EXPECT_EQ(screen.image(), expected.image()) << options;
+        ASSERT_EQ(screen.steps().size(), expected.steps().size()) << options;
+        for (qsizetype i = 0; i < screen.steps().size(); ++i) {
+            EXPECT_EQ(screen.steps()[i].from, expected.steps()[i].from) << i;
+            EXPECT_EQ(screen.steps()[i].pen, expected.steps()[i].pen) << i;
+            EXPECT_EQ(screen.steps()[i].text, expected.steps()[i].text) << i;
+        }
+    }
+}
+
+TEST_F(ChartPainter, AWholeSheetChartStopsAtTheFirstSeriesThatCannotBeRead) {
+    const auto sheet = numberedClubs(3);
+    const PlotLabels labels = plotLabels(sheet->kind());
+    for (int row = 1; row <= 3; ++row) {
+        sheet->setCellText(labels.columns[0], row, QString::number(10 * row));
+        sheet->setCellText(labels.columns[1], row, row == 2 ? QStringLiteral("abc") : QString::number(row));
+    }
+    ChartSurface expected{chartPixelSize(), screenChartColors()};
+    DrawChartFrame(expected, *sheet);
+    PlotSeries(expected, {10, 20, 30}, seriesColor(1), true, false);
+
+    // Button 3's column is empty too, but drawing stops at button 2.
+    const SheetChartResult result = DrawSheetChart(screen, *sheet, {1, 2, 3}, true, false);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.failedButton, 2);
+    EXPECT_EQ(result.failedSeries.badRow, 2);
+    EXPECT_EQ(result.failedSeries.message, QStringLiteral("Row(2) Invalid data input!"));
+    // The series before it stands on the chart; nothing of the later ones.
+    EXPECT_EQ(screen.image(), expected.image());
+    EXPECT_EQ(screen.steps().size(), expected.steps().size());
+}

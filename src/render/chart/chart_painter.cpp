@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace velorim::render {
 
@@ -122,6 +123,19 @@ void PlotSeries(ChartSurface& surface, const QList<float>& values, const QColor&
         if (printValue)
             writeValue(surface, point, values[i]);
     }
+}
+
+SheetChartResult DrawSheetChart(ChartSurface& surface, const Worksheet& sheet, const QList<int>& buttons,
+                                bool drawLine, bool printValue) {
+    DrawChartFrame(surface, sheet);
+    const PlotLabels labels = plotLabels(sheet.kind());
+    for (const int button : buttons) {
+        SeriesReading series = readSeries(sheet, labels.columns.at(static_cast<std::size_t>(button - 1)));
+        if (!series.ok)
+            return {button, std::move(series)};
+        PlotSeries(surface, series.values, seriesColor(button), drawLine, printValue);
+    }
+    return {};
 }
 
 } // namespace velorim::render
