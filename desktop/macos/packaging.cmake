@@ -1,7 +1,7 @@
 # macOS: Velorim.app, its Info.plist naming the three worksheet kinds as
 # documents it opens, its icon made from the program's own picture, Qt inside
-# the bundle (macdeployqt), velorim-cli beside the program in the bundle, and a
-# disk image from CPack (Velorim-<version>-Darwin.dmg).
+# the bundle (macdeployqt), velorim-cli and velorim-cli-draw beside the program
+# in the bundle, and a disk image from CPack (Velorim-<version>-Darwin.dmg).
 # A recipe: built only on macOS, which the project's own machines are not.
 
 set(velorim_icon_source ${PROJECT_SOURCE_DIR}/resources/velorim-256.png)
@@ -34,7 +34,7 @@ set_target_properties(velorim PROPERTIES
     MACOSX_BUNDLE_ICON_FILE velorim.icns)
 
 install(TARGETS velorim BUNDLE DESTINATION .)
-install(TARGETS velorim-cli RUNTIME DESTINATION Velorim.app/Contents/MacOS)
+install(TARGETS velorim-cli velorim-cli-draw RUNTIME DESTINATION Velorim.app/Contents/MacOS)
 qt_generate_deploy_app_script(TARGET velorim OUTPUT_SCRIPT velorim_deploy_script NO_UNSUPPORTED_PLATFORM_ERROR)
 install(SCRIPT ${velorim_deploy_script})
 

@@ -1,11 +1,11 @@
 # Windows: what `cmake --install` lays out and the installer CPack builds from it
-# with NSIS (Velorim-<version>-win64.exe): the two programs with the Qt they
+# with NSIS (Velorim-<version>-win64.exe): the programs with the Qt they
 # need (windeployqt), a Start-menu entry, the three worksheet file types opened
 # by Velorim, and an uninstaller that takes all of it away again.
 # A recipe: built only on Windows, which the project's own machines are not.
 
 set_target_properties(velorim PROPERTIES WIN32_EXECUTABLE ON)
-install(TARGETS velorim velorim-cli RUNTIME DESTINATION .)
+install(TARGETS velorim velorim-cli velorim-cli-draw RUNTIME DESTINATION .)
 install(FILES copyright DESTINATION . RENAME LICENSE.txt)
 
 # Qt's libraries and plugins beside the program (Qt >= 6.3).
