@@ -1184,6 +1184,14 @@ Jede Arbeitsblattdatei öffnet sich auf dem Reiter ihrer Art:
         <source>Velorim will speak %1 from its next start.</source>
         <translation>Velorim verwendet ab dem nächsten Start %1.</translation>
     </message>
+    <message>
+        <source>Velorim could not keep the choice of the system&apos;s language for its next start.</source>
+        <translation>Velorim konnte die Wahl der Sprache des Systems nicht für den nächsten Start speichern.</translation>
+    </message>
+    <message>
+        <source>Velorim could not keep the choice of %1 for its next start.</source>
+        <translation>Velorim konnte die Wahl von %1 nicht für den nächsten Start speichern.</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::PrintDlg</name>

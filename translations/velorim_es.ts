@@ -1184,6 +1184,14 @@ Cada archivo de hoja se abre en la pestaña de su tipo:
         <source>Velorim will speak %1 from its next start.</source>
         <translation>Velorim usará %1 a partir del próximo inicio.</translation>
     </message>
+    <message>
+        <source>Velorim could not keep the choice of the system&apos;s language for its next start.</source>
+        <translation>Velorim no pudo guardar la elección del idioma del sistema para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Velorim could not keep the choice of %1 for its next start.</source>
+        <translation>Velorim no pudo guardar la elección de %1 para el próximo inicio.</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::PrintDlg</name>

@@ -1175,6 +1175,14 @@ Each worksheet file opens on the tab of its kind:
         <source>Velorim will speak %1 from its next start.</source>
         <translation>次回の起動から、Velorim は %1 で表示されます。</translation>
     </message>
+    <message>
+        <source>Velorim could not keep the choice of the system&apos;s language for its next start.</source>
+        <translation>システムの言語の選択を次回の起動のために保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Velorim could not keep the choice of %1 for its next start.</source>
+        <translation>%1 の選択を次回の起動のために保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::PrintDlg</name>

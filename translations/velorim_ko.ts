@@ -1175,6 +1175,14 @@ Each worksheet file opens on the tab of its kind:
         <source>Velorim will speak %1 from its next start.</source>
         <translation>Velorim은 다음 시작부터 %1을(를) 사용합니다.</translation>
     </message>
+    <message>
+        <source>Velorim could not keep the choice of the system&apos;s language for its next start.</source>
+        <translation>다음 시작을 위한 시스템 언어 선택을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Velorim could not keep the choice of %1 for its next start.</source>
+        <translation>다음 시작을 위한 %1 선택을 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::PrintDlg</name>

@@ -255,6 +255,44 @@ TEST(Language, TheHelpWindowCanSayInAnyOtherLanguageThatAPageIsInEnglish) {
     EXPECT_EQ(windowLanguage(), "en");
 }
 
+TEST(LanguageMenu, AChoiceThatCannotBeKeptIsToldAndTheMenuKeepsTheOneThatHolds) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // The settings' folder cannot be made: a file has its name.
+    const QString blocked = folder.filePath(QStringLiteral("settings"));
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const SettingsStore settings(blocked);
+    test::FakePrompter prompter;
+    LanguageMenu menu(settings, prompter);
+    auto action = [&menu](const char* code) {
+        return menu.findChild<QAction*>(QStringLiteral("mnuLanguage_") + QLatin1String(code));
+    };
+    struct Case {
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"de", "Velorim could not keep the choice of Deutsch (German) for its next start."},
+        {"ja", "Velorim could not keep the choice of 日本語 (Japanese) for its next start."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        prompter.messages.clear();
+        prompter.details.clear();
+        action(c.code)->trigger();
+        ASSERT_EQ(prompter.messages.size(), 1);
+        EXPECT_EQ(prompter.messages[0], QString::fromUtf8(c.message));
+        ASSERT_EQ(prompter.details.size(), 1);
+        EXPECT_TRUE(prompter.details[0].contains(QStringLiteral("is not a folder")))
+            << prompter.details[0].toStdString();
+        EXPECT_TRUE(action("system")->isChecked());
+        EXPECT_FALSE(action(c.code)->isChecked());
+        EXPECT_EQ(chosenLanguage(settings), "");
+    }
+}
+
 TEST(LanguageMenu, KeepsTheChoiceForTheNextStartAndSaysSo) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

@@ -82,8 +82,8 @@ QString chosenLanguage(const SettingsStore& settings) {
     return stored.ok ? stored.value.trimmed() : QString();
 }
 
-void storeChosenLanguage(const SettingsStore& settings, const QString& code) {
-    settings.WriteSetting(kProgramSettingsApp, kProgramSettingsSection, kLanguageKey, code);
+SettingsResult storeChosenLanguage(const SettingsStore& settings, const QString& code) {
+    return settings.WriteSetting(kProgramSettingsApp, kProgramSettingsSection, kLanguageKey, code);
 }
 
 bool installLanguage(QCoreApplication& app, const QString& code) {

@@ -3,6 +3,8 @@
 // of the system's languages that Velorim speaks, else English. The choice takes
 // effect at the next start; numbers keep their "." in every language.
 
+#include "core/settings/settings_store.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,7 +40,8 @@ QString languageToUse(const QString& chosen, const QStringList& uiLanguages, con
 
 // The language chosen in Help > Language; empty for the system's.
 QString chosenLanguage(const SettingsStore& settings);
-void storeChosenLanguage(const SettingsStore& settings, const QString& code);
+// Keeps the choice for the next start; the store's result says whether it could.
+SettingsResult storeChosenLanguage(const SettingsStore& settings, const QString& code);
 
 // Installs Velorim's catalogue of `code` and Qt's own (its dialogs and standard
 // buttons) into the application. English installs nothing. Returns false when a
