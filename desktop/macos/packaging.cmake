@@ -40,8 +40,5 @@ install(SCRIPT ${velorim_deploy_script})
 
 set(CPACK_GENERATOR DragNDrop)
 set(CPACK_PACKAGE_NAME Velorim)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Velorim developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "MOI matching worksheets for golf club builders")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/copyright)
 include(CPack)

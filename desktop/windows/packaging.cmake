@@ -14,9 +14,6 @@ install(SCRIPT ${velorim_deploy_script})
 
 set(CPACK_GENERATOR NSIS)
 set(CPACK_PACKAGE_NAME Velorim)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Velorim developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "MOI matching worksheets for golf club builders")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Velorim)
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/copyright)
 # The Start-menu entry: program file name, then the entry's text.

@@ -109,7 +109,7 @@ public:
     FileLock() = default;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    ~FileLock();
+    ~FileLock() { release(); }
 
     // Takes the lock at path, made when missing, waiting up to waitMs for
     // another holder. A symbolic link there is not followed.

@@ -406,10 +406,6 @@ bool makeFolder(const std::string& path, int* error) {
     return false;
 }
 
-FileLock::~FileLock() {
-    release();
-}
-
 FileLock::Status FileLock::take(const std::string& path, int waitMs) {
     release();
     m_path = path;
