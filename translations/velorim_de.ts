@@ -1290,6 +1290,12 @@ The paper and orientation chosen in Printer Setup were not taken.</source>
         <translation>%1<byte value="xd"/>
 Papier und Ausrichtung aus der Druckereinrichtung wurden nicht übernommen.</translation>
     </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper, orientation and margins chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+Papier, Ausrichtung und Ränder aus der Druckereinrichtung wurden nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::RecentFilesMenu</name>

@@ -1290,6 +1290,12 @@ The paper and orientation chosen in Printer Setup were not taken.</source>
         <translation>%1<byte value="xd"/>
 No se aplicaron el papel ni la orientación elegidos en Configurar impresora.</translation>
     </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper, orientation and margins chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+No se aplicaron el papel, la orientación ni los márgenes elegidos en Configurar impresora.</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::RecentFilesMenu</name>

@@ -1281,6 +1281,12 @@ The paper and orientation chosen in Printer Setup were not taken.</source>
         <translation>%1<byte value="xd"/>
 プリンターの設定で選んだ用紙と向きは反映されませんでした。</translation>
     </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper, orientation and margins chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+プリンターの設定で選んだ用紙、向き、余白は反映されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::RecentFilesMenu</name>

@@ -1281,6 +1281,12 @@ The paper and orientation chosen in Printer Setup were not taken.</source>
         <translation>%1<byte value="xd"/>
 프린터 설정에서 선택한 용지와 방향이 적용되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>%1<byte value="xd"/>
+The paper, orientation and margins chosen in Printer Setup were not taken.</source>
+        <translation>%1<byte value="xd"/>
+프린터 설정에서 선택한 용지, 방향, 여백이 적용되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>velorim::gui::RecentFilesMenu</name>

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -374,6 +375,94 @@ TEST_F(PrintDlgTest, APrinterSetupChoiceTheSheetCannotTakeIsRefusedAndSaysSo) {
     EXPECT_EQ(settings.paper, PaperSize::Letter);
     EXPECT_EQ(settings.orientation, PageOrientation::Landscape);
     EXPECT_EQ(preview->previewArea()->layout().pageSize(), QSizeF(15840, 12240));
+}
+
+TEST_F(PrintDlgTest, MarginsChangedInPrinterSetupBecomeTheSheetsAndUntouchedOnesStayExact) {
+    settings.marginLeft = 720;
+    settings.marginRight = 1001; // not a whole number of points: kept as it is unless changed
+    settings.marginTop = 1800;
+    settings.marginBottom = 0;
+    auto preview = openPreview();
+    auto dialog = openDialog(*preview);
+
+    // The dialog's page properties open on the sheet's margins; a paper chosen
+    // there leaves them as they were, though Qt's dialog gives them back in
+    // whole points.
+    QMarginsF offered;
+    job.choosePrinter = [&](QPrinter& chosen, QWidget*) {
+        offered = chosen.pageLayout().margins(QPageLayout::Point);
+        chosen.setPageSize(QPageSize(QPageSize::A4));
+        chosen.setPageMargins(QMarginsF(36, 90, 50, 0), QPageLayout::Point);
+        return true;
+    };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    EXPECT_NEAR(offered.left(), 36, 0.01);
+    EXPECT_NEAR(offered.right(), 50.05, 0.01);
+    EXPECT_NEAR(offered.top(), 90, 0.01);
+    EXPECT_NEAR(offered.bottom(), 0, 0.01);
+    EXPECT_EQ(settings.paper, PaperSize::A4);
+    EXPECT_EQ(std::vector<int>(
+                  {settings.marginLeft, settings.marginRight, settings.marginTop, settings.marginBottom}),
+              std::vector<int>({720, 1001, 1800, 0}));
+
+    // Margins typed there are the sheet's, as if typed in the page setup; the
+    // side left alone keeps its own.
+    job.choosePrinter = [](QPrinter& chosen, QWidget*) {
+        chosen.setPageMargins(QMarginsF(72, 36, 50, 18), QPageLayout::Point);
+        return true;
+    };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    EXPECT_EQ(std::vector<int>(
+                  {settings.marginLeft, settings.marginRight, settings.marginTop, settings.marginBottom}),
+              std::vector<int>({1440, 1001, 720, 360}));
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u' ').toStdString();
+    {
+        frmPagesetup setup(*preview->previewArea(), settings, prompter, preview.get());
+        EXPECT_EQ(setup.pagemargin[0]->text(), "1.00");
+        EXPECT_EQ(setup.pagemargin[2]->text(), "0.50");
+    }
+
+    // Margins that leave no room are refused, and nothing chosen there is taken.
+    job.choosePrinter = [](QPrinter& chosen, QWidget*) {
+        chosen.setPageOrientation(QPageLayout::Landscape);
+        chosen.setPageMargins(QMarginsF(72, 280, 72, 280), QPageLayout::Point);
+        return true;
+    };
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_TRUE(prompter.messages[0].endsWith(
+        "\r\nThe paper, orientation and margins chosen in Printer Setup were not taken."))
+        << prompter.messages[0].toStdString();
+    EXPECT_EQ(settings.orientation, PageOrientation::Portrait);
+    EXPECT_EQ(std::vector<int>(
+                  {settings.marginLeft, settings.marginRight, settings.marginTop, settings.marginBottom}),
+              std::vector<int>({1440, 1001, 720, 360}));
+}
+
+TEST_F(PrintDlgTest, QtsPrinterDialogAcceptedUntouchedChangesNoMargin) {
+    // Qt's own dialog, which gives margins back in whole points.
+    settings.marginLeft = 1001;
+    settings.marginRight = 7;
+    settings.marginTop = 1799;
+    settings.marginBottom = 0;
+    auto preview = openPreview();
+    auto dialog = openDialog(*preview);
+    job.choosePrinter = nullptr;
+    bool seen = false;
+    QTimer accept;
+    QObject::connect(&accept, &QTimer::timeout, [&seen] {
+        if (auto* printerDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            seen = true;
+            printerDialog->accept();
+        }
+    });
+    accept.start(20);
+    QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(std::vector<int>(
+                  {settings.marginLeft, settings.marginRight, settings.marginTop, settings.marginBottom}),
+              std::vector<int>({1001, 7, 1799, 0}));
+    EXPECT_TRUE(prompter.messages.isEmpty()) << prompter.messages.join(u' ').toStdString();
 }
 
 class PageSetupTest : public PrintJobTest {

@@ -44,4 +44,9 @@ inline double twipsToPoints(double twips) {
     return twips / 20.0;
 }
 
+// Points (1/72 inch) as a whole number of twips, rounded to the nearest.
+inline int pointsToTwips(double points) {
+    return static_cast<int>(std::lround(points * 20.0));
+}
+
 } // namespace velorim

@@ -230,6 +230,14 @@ void PrintDlg::cmdPrinterSetup_Click() {
     job.printer.setPageOrientation(job.settings.orientation == PageOrientation::Landscape
                                        ? QPageLayout::Landscape
                                        : QPageLayout::Portrait);
+    // And on its margins, which the dialog's page properties show and change.
+    // A printer may not print that close to the edge: then they open on the
+    // printer's own, and only a change from what was offered is a choice.
+    job.printer.setPageMargins(
+        QMarginsF(twipsToPoints(job.settings.marginLeft), twipsToPoints(job.settings.marginTop),
+                  twipsToPoints(job.settings.marginRight), twipsToPoints(job.settings.marginBottom)),
+        QPageLayout::Point);
+    const QMarginsF offered = job.printer.pageLayout().margins(QPageLayout::Point);
     bool chosen = false;
     if (job.choosePrinter) {
         chosen = job.choosePrinter(job.printer, this);
@@ -241,10 +249,10 @@ void PrintDlg::cmdPrinterSetup_Click() {
         chosen = dialog.exec() == QDialog::Accepted;
     }
     if (chosen)
-        takePrinterPage();
+        takePrinterPage(offered);
 }
 
-void PrintDlg::takePrinterPage() {
+void PrintDlg::takePrinterPage(const QMarginsF& offered) {
     SheetPrintJob& job = m_preview.job();
     SheetPreviewArea& area = *m_preview.previewArea();
     const QPageLayout chosen = job.printer.pageLayout();
@@ -266,14 +274,36 @@ void PrintDlg::takePrinterPage() {
                     .arg(paperCaption(area.paperSize()), chosen.pageSize().name()));
         }
     }
+    // Qt's dialog shows margins in whole points and gives back what it shows,
+    // touched or not: a side within half a point of what was offered is one
+    // nobody changed, and keeps its exact value.
+    const QMarginsF margins = chosen.margins(QPageLayout::Point);
+    bool marginsChosen = false;
+    const auto take = [&marginsChosen](double given, double offeredSide, int* twips) {
+        if (qAbs(given - offeredSide) <= 0.5 + 1e-6)
+            return;
+        *twips = pointsToTwips(given);
+        marginsChosen = true;
+    };
+    take(margins.left(), offered.left(), &tried.marginLeft);
+    take(margins.top(), offered.top(), &tried.marginTop);
+    take(margins.right(), offered.right(), &tried.marginRight);
+    take(margins.bottom(), offered.bottom(), &tried.marginBottom);
     const QString problem = area.layoutFor(tried).roomProblem();
     if (!problem.isEmpty()) {
         job.prompter.message(
-            tr("%1\r\nThe paper and orientation chosen in Printer Setup were not taken.").arg(problem));
+            marginsChosen
+                ? tr("%1\r\nThe paper, orientation and margins chosen in Printer Setup were not taken.")
+                      .arg(problem)
+                : tr("%1\r\nThe paper and orientation chosen in Printer Setup were not taken.").arg(problem));
         return;
     }
     job.settings.paper = tried.paper;
     job.settings.orientation = tried.orientation;
+    job.settings.marginLeft = tried.marginLeft;
+    job.settings.marginTop = tried.marginTop;
+    job.settings.marginRight = tried.marginRight;
+    job.settings.marginBottom = tried.marginBottom;
     area.relayout();
     m_preview.UpdatePageCount();
 }

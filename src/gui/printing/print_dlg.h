@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMarginsF>
 
 class QCheckBox;
 class QLineEdit;
@@ -39,7 +40,7 @@ private:
     void cmdPrinterSetup_Click();
     // The paper and orientation chosen in Printer Setup become the sheet's, as if
     // chosen in the page setup: the preview, the page setup and the print show them.
-    void takePrinterPage();
+    void takePrinterPage(const QMarginsF& offered);
 
     frmSpreadPreview& m_preview;
 };
