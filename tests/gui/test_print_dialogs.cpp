@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -449,16 +450,21 @@ TEST_F(PrintDlgTest, QtsPrinterDialogAcceptedUntouchedChangesNoMargin) {
     auto dialog = openDialog(*preview);
     job.choosePrinter = nullptr;
     bool seen = false;
+    QString acceptText;
     QTimer accept;
-    QObject::connect(&accept, &QTimer::timeout, [&seen] {
+    QObject::connect(&accept, &QTimer::timeout, [&seen, &acceptText] {
         if (auto* printerDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             seen = true;
+            // It only chooses the printer: its button does not say Print.
+            if (auto* buttons = printerDialog->findChild<QDialogButtonBox*>())
+                acceptText = buttons->button(QDialogButtonBox::Ok)->text();
             printerDialog->accept();
         }
     });
     accept.start(20);
     QTest::mouseClick(button(*dialog, "cmdPrinterSetup"), Qt::LeftButton);
     EXPECT_TRUE(seen);
+    EXPECT_EQ(acceptText, "OK");
     EXPECT_EQ(std::vector<int>(
                   {settings.marginLeft, settings.marginRight, settings.marginTop, settings.marginBottom}),
               std::vector<int>({1001, 7, 1799, 0}));

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -246,6 +247,11 @@ void PrintDlg::cmdPrinterSetup_Click() {
         // The pages to print are chosen in this dialog's Page Range; a second choice
         // of pages there would print something else than either says.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        // It only chooses: its button says OK, not Print, which prints nothing
+        // here. (Qt's own word, in Qt's catalogue; a native dialog has no such child.)
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
         chosen = dialog.exec() == QDialog::Accepted;
     }
     if (chosen)
