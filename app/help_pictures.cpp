@@ -14,7 +14,6 @@
 #include "render/sheet_print/sheet_print_layout.h"
 #include "render/ui_font.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -92,21 +91,10 @@ bool plotSample(const QString& sample, const QString& out, bool page) {
         return false;
     }
     QString error;
-    bool ok = false;
-    if (page) {
-        QBuffer drawn;
-        drawn.open(QIODevice::WriteOnly);
-        ok =
-            render::writePlotPdf(&drawn, render::plotPdfPageLayout(render::pageSizeOf(PaperSize::Letter)),
-                                 sheetPrintTitle(sheet->kind(), QFileInfo(sample).fileName()), chart, &error);
-        if (ok) {
-            const FileWriteResult written = writeWholeFile(out, drawn.data());
-            ok = written.ok;
-            error = written.reason;
-        }
-    } else {
-        ok = chart.image().save(out, "PNG");
-    }
+    const bool ok = page ? render::writePlotPdfFile(
+                               out, render::plotPdfPageLayout(render::pageSizeOf(PaperSize::Letter)),
+                               sheetPrintTitle(sheet->kind(), QFileInfo(sample).fileName()), chart, &error)
+                         : render::writeChartPng(out, chart, &error);
     say(ok ? QStringLiteral("wrote %1").arg(out) : QStringLiteral("could not write %1 %2").arg(out, error));
     return ok;
 }
