@@ -2,7 +2,6 @@
 
 #include "core/calc/sheet_calculation.h"
 #include "core/documents/sheet_json.h"
-#include "core/io/file_io.h"
 #include "core/model/twips.h"
 #include "core/model/worksheet.h"
 #include "core/printing/print_header.h"
@@ -29,15 +28,10 @@ void say(const QString& text) {
 }
 
 std::unique_ptr<Worksheet> loadSample(const QString& path) {
-    const FileReadResult file = readRegularFile(path);
-    if (!file.ok()) {
-        say(QStringLiteral("cannot read %1: %2").arg(path, file.reason));
-        return nullptr;
-    }
-    QString reason;
-    std::unique_ptr<Worksheet> sheet = sheetFromJson(file.bytes, &reason);
+    QString error;
+    std::unique_ptr<Worksheet> sheet = loadWorksheetOrJson(path, &error);
     if (!sheet)
-        say(QStringLiteral("%1: %2").arg(path, reason));
+        say(error);
     return sheet;
 }
 
