@@ -43,14 +43,11 @@ int plotCommand(const QStringList& arguments, QTextStream&, QTextStream& err) {
     QList<int> buttons{1, 2, 3, 4};
     if (reader.isSet("series") && !readButtons(reader.value("series"), &buttons, &problem))
         return usageError(problem, err);
-    PaperSize paper{};
-    if (!readPaper(reader, &paper, &problem))
+    const std::optional<PaperAndFiles> given =
+        readPaperAndFiles(reader, QStringLiteral("plot takes a sheet and an output file"), &problem);
+    if (!given)
         return usageError(problem, err);
-    const QStringList files = reader.files();
-    if (files.size() != 2)
-        return usageError(QStringLiteral("plot takes a sheet and an output file"), err);
-    const QString& sheetPath = files[0];
-    const QString& outputPath = files[1];
+    const auto& [paper, sheetPath, outputPath] = *given;
     const QString type = QFileInfo(outputPath).suffix().toLower();
     if (type != u"png" && type != u"pdf")
         return usageError(QStringLiteral("the chart is written as .png or .pdf, not '%1'").arg(outputPath),
