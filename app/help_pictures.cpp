@@ -2,7 +2,6 @@
 
 #include "core/calc/sheet_calculation.h"
 #include "core/documents/sheet_json.h"
-#include "core/io/file_io.h"
 #include "core/model/twips.h"
 #include "core/model/worksheet.h"
 #include "core/printing/print_header.h"
@@ -14,7 +13,6 @@
 #include "render/sheet_print/sheet_print_layout.h"
 #include "render/ui_font.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,15 +28,10 @@ void say(const QString& text) {
 }
 
 std::unique_ptr<Worksheet> loadSample(const QString& path) {
-    const FileReadResult file = readRegularFile(path);
-    if (!file.ok()) {
-        say(QStringLiteral("cannot read %1: %2").arg(path, file.reason));
-        return nullptr;
-    }
-    QString reason;
-    std::unique_ptr<Worksheet> sheet = sheetFromJson(file.bytes, &reason);
+    QString error;
+    std::unique_ptr<Worksheet> sheet = loadWorksheetOrJson(path, &error);
     if (!sheet)
-        say(QStringLiteral("%1: %2").arg(path, reason));
+        say(error);
     return sheet;
 }
 
@@ -92,21 +85,10 @@ bool plotSample(const QString& sample, const QString& out, bool page) {
         return false;
     }
     QString error;
-    bool ok = false;
-    if (page) {
-        QBuffer drawn;
-        drawn.open(QIODevice::WriteOnly);
-        ok =
-            render::writePlotPdf(&drawn, render::plotPdfPageLayout(render::pageSizeOf(PaperSize::Letter)),
-                                 sheetPrintTitle(sheet->kind(), QFileInfo(sample).fileName()), chart, &error);
-        if (ok) {
-            const FileWriteResult written = writeWholeFile(out, drawn.data());
-            ok = written.ok;
-            error = written.reason;
-        }
-    } else {
-        ok = chart.image().save(out, "PNG");
-    }
+    const bool ok = page ? render::writePlotPdfFile(
+                               out, render::plotPdfPageLayout(render::pageSizeOf(PaperSize::Letter)),
+                               sheetPrintTitle(sheet->kind(), QFileInfo(sample).fileName()), chart, &error)
+                         : render::writeChartPng(out, chart, &error);
     say(ok ? QStringLiteral("wrote %1").arg(out) : QStringLiteral("could not write %1 %2").arg(out, error));
     return ok;
 }

@@ -6,16 +6,13 @@
 #include "option_reader.h"
 #include "sheet_files.h"
 
-#include "core/io/file_io.h"
 #include "core/plot/plot_series.h"
 #include "render/chart/chart_painter.h"
 #include "render/chart/chart_surface.h"
 #include "render/chart/plot_page.h"
 #include "render/page_size.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 
 namespace velorim::cli {
 
@@ -46,14 +43,11 @@ int plotCommand(const QStringList& arguments, QTextStream&, QTextStream& err) {
     QList<int> buttons{1, 2, 3, 4};
     if (reader.isSet("series") && !readButtons(reader.value("series"), &buttons, &problem))
         return usageError(problem, err);
-    PaperSize paper{};
-    if (!readPaper(reader, &paper, &problem))
+    const std::optional<PaperAndFiles> given =
+        readPaperAndFiles(reader, QStringLiteral("plot takes a sheet and an output file"), &problem);
+    if (!given)
         return usageError(problem, err);
-    const QStringList files = reader.files();
-    if (files.size() != 2)
-        return usageError(QStringLiteral("plot takes a sheet and an output file"), err);
-    const QString& sheetPath = files[0];
-    const QString& outputPath = files[1];
+    const auto& [paper, sheetPath, outputPath] = *given;
     const QString type = QFileInfo(outputPath).suffix().toLower();
     if (type != u"png" && type != u"pdf")
         return usageError(QStringLiteral("the chart is written as .png or .pdf, not '%1'").arg(outputPath),
@@ -74,29 +68,17 @@ int plotCommand(const QStringList& arguments, QTextStream&, QTextStream& err) {
         return InputError;
     }
 
-    // The picture or page is drawn in memory; the file changes only when all of it
-    // is written.
-    QBuffer drawn;
-    drawn.open(QIODevice::WriteOnly);
     QString error;
-    bool ok = false;
+    bool written = false;
     if (pdf) {
         const QString title =
             reader.isSet("title") ? reader.value("title") : printoutTitle(sheet->kind(), sheetPath);
-        ok = render::writePlotPdf(&drawn, render::plotPdfPageLayout(render::pageSizeOf(paper)), title, chart,
-                                  &error);
+        written = render::writePlotPdfFile(outputPath, render::plotPdfPageLayout(render::pageSizeOf(paper)),
+                                           title, chart, &error);
     } else {
-        QImageWriter writer(&drawn, "png");
-        ok = writer.write(chart.image());
-        if (!ok)
-            error = writer.errorString();
+        written = render::writeChartPng(outputPath, chart, &error);
     }
-    if (ok) {
-        const FileWriteResult written = writeWholeFile(outputPath, drawn.data());
-        ok = written.ok;
-        error = written.reason;
-    }
-    if (!ok) {
+    if (!written) {
         err << "velorim-cli: cannot write " << outputPath << ": " << error << "\n";
         return InputError;
     }

@@ -65,14 +65,11 @@ int printCommand(const QStringList& arguments, QTextStream& out, QTextStream& er
     int lastPage = 1;
     if (reader.isSet("pages") && !readPageSpan(reader.value("pages"), &firstPage, &lastPage))
         return usageError(reader.needsText("pages"), err);
-    PaperSize paper{};
-    if (!readPaper(reader, &paper, &problem))
+    const std::optional<PaperAndFiles> given =
+        readPaperAndFiles(reader, QStringLiteral("print takes a sheet and an output PDF file"), &problem);
+    if (!given)
         return usageError(problem, err);
-    const QStringList files = reader.files();
-    if (files.size() != 2)
-        return usageError(QStringLiteral("print takes a sheet and an output PDF file"), err);
-    const QString& sheetPath = files[0];
-    const QString& outputPath = files[1];
+    const auto& [paper, sheetPath, outputPath] = *given;
 
     const std::unique_ptr<Worksheet> sheet = loadSheetOrSay(sheetPath, err);
     if (!sheet)

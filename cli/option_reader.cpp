@@ -101,15 +101,23 @@ QString OptionReader::needsText(const char* name) const {
              option && option->needs ? QLatin1StringView(option->needs) : QLatin1StringView("a value"));
 }
 
-bool readPaper(const OptionReader& reader, PaperSize* paper, QString* problem) {
-    *paper = localePaper();
-    if (!reader.isSet("paper"))
-        return true;
-    const QString name = reader.value("paper");
-    if (paperFromName(name, paper))
-        return true;
-    *problem = QStringLiteral("unknown paper '%1': %2").arg(name, reader.needsText("paper"));
-    return false;
+std::optional<PaperAndFiles> readPaperAndFiles(const OptionReader& reader, const QString& notTwoFiles,
+                                               QString* problem) {
+    PaperAndFiles given;
+    given.paper = localePaper();
+    if (reader.isSet("paper") && !paperFromName(reader.value("paper"), &given.paper)) {
+        *problem =
+            QStringLiteral("unknown paper '%1': %2").arg(reader.value("paper"), reader.needsText("paper"));
+        return std::nullopt;
+    }
+    const QStringList files = reader.files();
+    if (files.size() != 2) {
+        *problem = notTwoFiles;
+        return std::nullopt;
+    }
+    given.sheetPath = files[0];
+    given.outputPath = files[1];
+    return given;
 }
 
 bool readOptionNumber(const QString& text, double* value) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 
 namespace velorim::cli {
 
@@ -52,9 +53,19 @@ private:
 // --paper, which plot and print take alike.
 inline constexpr OptionSpec kPaperOption{"paper", "letter, legal, a4 or a5"};
 
-// --paper: true with the paper in `paper` when the option is not given (the
-// locale's) or names a paper; " a4" is A4. False, with `problem` set, otherwise.
-bool readPaper(const OptionReader& reader, PaperSize* paper, QString* problem);
+// What plot and print read after their own options, in this order: the paper of
+// --paper (the locale's when not given; " a4" is A4), then the sheet and the file
+// made of it.
+struct PaperAndFiles {
+    PaperSize paper{};
+    QString sheetPath;
+    QString outputPath;
+};
+
+// Nothing, with `problem` set, for a name that is no paper, or to `notTwoFiles` for
+// any number of files but two.
+std::optional<PaperAndFiles> readPaperAndFiles(const OptionReader& reader, const QString& notTwoFiles,
+                                               QString* problem);
 
 // A number as an option takes it: the whole text (blanks around it allowed) is a
 // finite decimal number, so "NaN", "inf" and "1e999" are none.

@@ -17,34 +17,6 @@ namespace velorim::cli {
 
 namespace {
 
-// Reads a worksheet file or a JSON sheet; a failure is described in `error`.
-std::unique_ptr<Worksheet> loadSheet(const QString& path, QString* error) {
-    SheetKind kind{};
-    if (sheetKindOfFile(path, &kind)) {
-        const SheetLoadResult loaded = LoadSheetFile(kind, path);
-        if (!loaded.ok) {
-            // What stood in the way, where the file itself could not be read.
-            *error = loaded.reason.isEmpty()
-                         ? QStringLiteral("%1: %2").arg(path, loaded.message)
-                         : QStringLiteral("%1: %2: %3").arg(path, loaded.message, loaded.reason);
-            return nullptr;
-        }
-        auto sheet = std::make_unique<Worksheet>(kind);
-        applySheetData(*sheet, loaded.data);
-        return sheet;
-    }
-    const FileReadResult file = readRegularFile(path);
-    if (!file.ok()) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, file.reason);
-        return nullptr;
-    }
-    QString reason;
-    std::unique_ptr<Worksheet> sheet = sheetFromJson(file.bytes, &reason);
-    if (!sheet)
-        *error = QStringLiteral("%1: %2").arg(path, reason);
-    return sheet;
-}
-
 // Why the sheet cannot be written as a worksheet file without changing a number
 // it shows, or nothing. Saving itself takes such a number; the window refuses it
 // where it is typed, so the tool refuses it here.
@@ -97,7 +69,7 @@ std::optional<QString> unheldTextProblem(const Worksheet& sheet) {
 
 std::unique_ptr<Worksheet> loadSheetOrSay(const QString& path, QTextStream& err) {
     QString error;
-    std::unique_ptr<Worksheet> sheet = loadSheet(path, &error);
+    std::unique_ptr<Worksheet> sheet = loadWorksheetOrJson(path, &error);
     if (!sheet)
         err << "velorim-cli: " << error << "\n";
     return sheet;

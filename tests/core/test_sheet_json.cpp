@@ -1,10 +1,14 @@
 #include "core/documents/sheet_json.h"
 
 #include "support/qt_printers.h"
+#include "support/test_paths.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace velorim;
@@ -137,5 +141,61 @@ TEST(SheetJson, ATextLongerThanAWorksheetFileKeepsIsRefused) {
             EXPECT_FALSE(sheet) << c.where << " " << c.text.size();
             EXPECT_EQ(error, QString::fromUtf8(c.error));
         }
+    }
+}
+
+TEST(SheetJsonFiles, TheLastThreeCharactersOfTheNameSayHowTheSheetIsRead) {
+    const struct {
+        const char* name;
+        SheetKind kind;
+    } cases[] = {
+        {"worked_example.cm1", SheetKind::AssembledClubMoi},
+        {"length_sheet.cm2", SheetKind::MoiMatchingByLength},
+        {"component_sheet.cm3", SheetKind::ComponentMoiMatching},
+        {"length_example.json", SheetKind::MoiMatchingByLength},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const auto sheet = loadWorksheetOrJson(test::dataPath(QString::fromLatin1(c.name)), &error);
+        ASSERT_TRUE(sheet) << c.name << ": " << error.toStdString();
+        EXPECT_EQ(sheet->kind(), c.kind) << c.name;
+        EXPECT_TRUE(error.isEmpty()) << c.name;
+    }
+    QString error;
+    EXPECT_EQ(loadWorksheetOrJson(test::dataPath(QStringLiteral("length_example.json")), &error)
+                  ->headerField(HeaderField::ClubSet),
+              QStringLiteral("Irons"));
+}
+
+TEST(SheetJsonFiles, AFailureNamesTheFileAndSaysWhy) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto place = [&](const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return path;
+    };
+    QFile worksheet(test::dataPath(QStringLiteral("worked_example.cm1")));
+    ASSERT_TRUE(worksheet.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.cm1")));
+    const struct {
+        QString path;
+        QString error; // %1 is the path
+    } cases[] = {
+        {folder.filePath(QStringLiteral("missing.cm2")), QStringLiteral("%1: File not found!")},
+        {folder.filePath(QStringLiteral("missing.json")),
+         QStringLiteral("cannot read %1: it does not exist")},
+        {place("json.CM3", R"({"kind": "ComponentMoiMatching"})"),
+         QStringLiteral("%1: File Type not Supported")},
+        {place("record.json", worksheet.readAll()),
+         QStringLiteral("%1: not valid JSON at offset 1: illegal value")},
+        {folder.filePath(QStringLiteral("folder.cm1")),
+         QStringLiteral("%1: File Type not Supported: it is a folder, not a file")},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(loadWorksheetOrJson(c.path, &error)) << c.path.toStdString();
+        EXPECT_EQ(error, c.error.arg(c.path));
     }
 }

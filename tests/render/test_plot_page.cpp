@@ -163,3 +163,44 @@ TEST(PlotPdf, AnUnwritableDeviceIsReported) {
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST_F(PlotPage, TheChartIsSavedAsItsPageOrItsPicture) {
+    const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+    const QString png = folder.filePath(QStringLiteral("chart.png"));
+    QString why;
+    ASSERT_TRUE(writePlotPdfFile(pdf, plotPdfPageLayout(QPageSize(QPageSize::Letter)),
+                                 QStringLiteral("Irons"), chart, &why))
+        << why.toStdString();
+    ASSERT_TRUE(writeChartPng(png, chart, &why)) << why.toStdString();
+    EXPECT_TRUE(why.isEmpty());
+    const QImage page = pageImage(pdf, 72);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), QSize(792, 612)); // Letter, landscape
+    EXPECT_EQ(QImage(png).convertToFormat(chart.image().format()), chart.image());
+}
+
+TEST_F(PlotPage, ASaveThatFailsLeavesTheFileAsItWas) {
+    const QString kept = folder.filePath(QStringLiteral("kept.png"));
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the earlier chart");
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.png")));
+    const QString intoFolder = folder.filePath(QStringLiteral("folder.png"));
+    const QString noFolder = folder.filePath(QStringLiteral("missing/chart.pdf"));
+    const QPageLayout letter = plotPdfPageLayout(QPageSize(QPageSize::Letter));
+    QString why;
+    const ChartSurface nothing{QSize(), screenChartColors()}; // no picture to write
+    EXPECT_FALSE(writeChartPng(kept, nothing, &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(writePlotPdfFile(noFolder, letter, QString(), chart, &why));
+    EXPECT_EQ(why, QStringLiteral("the folder does not exist"));
+    EXPECT_FALSE(writeChartPng(intoFolder, chart, &why));
+    EXPECT_EQ(why, QStringLiteral("it is a folder, not a file"));
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the earlier chart"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({QStringLiteral("folder.png"), QStringLiteral("kept.png")}));
+}

@@ -2,6 +2,7 @@
 
 #include "core/documents/sheet_file.h"
 #include "core/documents/windows1252.h"
+#include "core/io/file_io.h"
 #include "core/model/number_text.h"
 
 #include <QJsonArray>
@@ -173,6 +174,33 @@ std::unique_ptr<Worksheet> sheetFromJson(const QByteArray& json, QString* error)
             sheet->setCellText(static_cast<int>(c) + 1, row, text);
         }
     }
+    return sheet;
+}
+
+std::unique_ptr<Worksheet> loadWorksheetOrJson(const QString& path, QString* error) {
+    SheetKind kind{};
+    if (sheetKindOfFile(path, &kind)) {
+        const SheetLoadResult loaded = LoadSheetFile(kind, path);
+        if (!loaded.ok) {
+            // What stood in the way, where the file itself could not be read.
+            *error = loaded.reason.isEmpty()
+                         ? QStringLiteral("%1: %2").arg(path, loaded.message)
+                         : QStringLiteral("%1: %2: %3").arg(path, loaded.message, loaded.reason);
+            return nullptr;
+        }
+        auto sheet = std::make_unique<Worksheet>(kind);
+        applySheetData(*sheet, loaded.data);
+        return sheet;
+    }
+    const FileReadResult file = readRegularFile(path);
+    if (!file.ok()) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.reason);
+        return nullptr;
+    }
+    QString reason;
+    std::unique_ptr<Worksheet> sheet = sheetFromJson(file.bytes, &reason);
+    if (!sheet)
+        *error = QStringLiteral("%1: %2").arg(path, reason);
     return sheet;
 }
 

@@ -1,6 +1,5 @@
 #include "gui/plot/frm_print_view.h"
 
-#include "core/io/file_io.h"
 #include "core/model/twips.h"
 #include "core/ui/file_dialogs.h"
 #include "core/ui/prompter.h"
@@ -9,7 +8,6 @@
 #include "render/chart/plot_page.h"
 #include "render/page_size.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -230,17 +228,9 @@ void frmPrintView::cmdSavePdf_Click() {
         m_printing.rememberFolder(chosen);
     if (chosen.path.isEmpty())
         return;
-    // The page is drawn in memory; the file changes only when all of it is written.
-    QBuffer drawn;
-    drawn.open(QIODevice::WriteOnly);
-    QString error;
-    if (!render::writePlotPdf(&drawn, pageLayout(), txtTitle->text(), m_chart, &error)) {
+    if (QString error;
+        !render::writePlotPdfFile(chosen.path, pageLayout(), txtTitle->text(), m_chart, &error))
         m_prompter.message(tr("The PDF file could not be saved: %1").arg(error));
-        return;
-    }
-    const FileWriteResult written = writeWholeFile(chosen.path, drawn.data());
-    if (!written.ok)
-        m_prompter.message(tr("The PDF file could not be saved: %1").arg(written.reason));
 }
 
 void frmPrintView::cmdClose_Click() {

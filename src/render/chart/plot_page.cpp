@@ -1,11 +1,14 @@
 #include "render/chart/plot_page.h"
 
+#include "core/io/file_io.h"
 #include "render/chart/chart_surface.h"
 #include "render/weighted_text.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QIODevice>
+#include <QImageWriter>
 #include <QMarginsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -25,6 +28,13 @@ constexpr double kChartWidth = 11.0;
 constexpr double kChartHeight = 7.4;
 constexpr double kTitlePoints = 16.0;
 constexpr double kPdfMargin = 0.25; // inches, as most printers leave
+
+bool writeDrawing(const QString& path, const QBuffer& drawn, QString* why) {
+    const FileWriteResult written = writeWholeFile(path, drawn.data());
+    if (!written.ok)
+        *why = written.reason;
+    return written.ok;
+}
 
 } // namespace
 
@@ -95,6 +105,25 @@ bool writePlotPdf(QIODevice* device, const QPageLayout& layout, const QString& t
         return false;
     }
     return true;
+}
+
+// Both are drawn in memory first, so that a drawing that fails leaves the file as it was.
+bool writePlotPdfFile(const QString& path, const QPageLayout& layout, const QString& title,
+                      const ChartSurface& chart, QString* why) {
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
+    return writePlotPdf(&drawn, layout, title, chart, why) && writeDrawing(path, drawn, why);
+}
+
+bool writeChartPng(const QString& path, const ChartSurface& chart, QString* why) {
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
+    QImageWriter writer(&drawn, "png");
+    if (!writer.write(chart.image())) {
+        *why = writer.errorString();
+        return false;
+    }
+    return writeDrawing(path, drawn, why);
 }
 
 } // namespace velorim::render

@@ -1,6 +1,7 @@
 #pragma once
 // The chart's printed page: a one-line title over the chart on one landscape
-// page, painted the same way on a preview, a printer and a PDF file.
+// page, painted the same way on a preview, a printer and a PDF file. And the
+// files the chart is saved as: that page, or the picture as on screen.
 
 #include <QFont>
 #include <QPageLayout>
@@ -42,5 +43,13 @@ QPageLayout plotPdfPageLayout(const QPageSize& paper);
 // `error`, when the page could not be painted.
 bool writePlotPdf(QIODevice* device, const QPageLayout& layout, const QString& title,
                   const ChartSurface& chart, QString* error);
+
+// The page as a one-page PDF file at `path`, or the surface's picture as a PNG
+// file. The file changes only once all of it is drawn and written. False, with
+// why in `why` (for a file that could not be written, as the end of a sentence:
+// "the disk is full"), when nothing was written.
+bool writePlotPdfFile(const QString& path, const QPageLayout& layout, const QString& title,
+                      const ChartSurface& chart, QString* why);
+bool writeChartPng(const QString& path, const ChartSurface& chart, QString* why);
 
 } // namespace velorim::render
