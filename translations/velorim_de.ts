@@ -662,6 +662,13 @@ Er muss mindestens &apos;0&apos; sein und darf nicht größer als Schlägerläng
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>AppName may not be empty</source>

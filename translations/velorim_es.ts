@@ -662,6 +662,13 @@ Debe ser igual o mayor que &apos;0&apos; y no mayor que la longitud del palo - 5
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>AppName may not be empty</source>

@@ -662,6 +662,13 @@ It must be equal to &apos;0&apos; and not larger than club length - 5 inches.</s
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>AppName may not be empty</source>

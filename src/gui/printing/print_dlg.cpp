@@ -248,7 +248,8 @@ void PrintDlg::cmdPrinterSetup_Click() {
         // of pages there would print something else than either says.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         // It only chooses: its button says OK, not Print, which prints nothing
-        // here. (Qt's own word, in Qt's catalogue; a native dialog has no such child.)
+        // here. (Qt's own word, which our catalogues translate too; a native
+        // dialog has no such child.)
         if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
             if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
                 ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
