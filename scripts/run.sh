@@ -2,5 +2,5 @@
 # Sets up, builds in Release and starts Velorim.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build/release -DVELORIM_TESTS=OFF
+VELORIM_PACKAGES=run scripts/setup.sh build/release -DVELORIM_TESTS=OFF
 exec build/release/app/velorim

@@ -5,11 +5,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev poppler-utils xvfb xauth fonts-dejavu-core clang libclang-rt-14-dev
-          desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
-          qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk at-spi2-core python3-pyatspi dbus dbus-daemon
-          mmdebstrap cups g++-mingw-w64-x86-64 googletest wine wine64)
+# What building and running the program needs.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev qt6-l10n-tools qt6-translations-l10n
+          fonts-dejavu-core fonts-noto-cjk)
+# What the tests, benchmarks, fuzzing, packaging and the Windows half's tests
+# need besides: left out when VELORIM_PACKAGES=run (scripts/run.sh), so that
+# starting the program installs no test tools.
+if [ "${VELORIM_PACKAGES:-all}" != "run" ]; then
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth clang libclang-rt-14-dev
+               desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
+               at-spi2-core python3-pyatspi dbus dbus-daemon
+               mmdebstrap cups g++-mingw-w64-x86-64 googletest wine wine64)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
